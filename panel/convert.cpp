@@ -1,0 +1,58 @@
+#include "panel/convert.h"
+
+uint8_t* freq_text_to_bcd(const char* text, uint8_t* out4) {
+    if (!text) return nullptr;
+    while (*text && !((*text >= '1' && *text <= '9') || *text == '.')) ++text;
+    if (!*text) return nullptr;
+
+    uint8_t digits[8] = {};
+    int taken = 0, mhz = -1;
+    for (; *text && taken < 7; ++text) {
+        if (*text >= '0' && *text <= '9') {
+            digits[taken++] = static_cast<uint8_t>(*text - '0');
+        } else if (*text == '.') {
+            if (mhz < 0) mhz = taken;
+        } else {
+            break;
+        }
+    }
+    if (mhz < 0) mhz = taken;
+    if (mhz > 3) return nullptr;
+
+    uint8_t all[8] = {};
+    for (int i = 0; i < taken; ++i) all[3 - mhz + i] = digits[i];
+    for (int i = 0; i < 4; ++i) out4[i] = static_cast<uint8_t>(all[2 * i] << 4 | all[2 * i + 1]);
+    return out4;
+}
+
+char* bcd_to_freq_text(const uint8_t* bcd4, char* out10) {
+    char d[8];
+    for (int i = 0; i < 4; ++i) {
+        d[2 * i] = static_cast<char>('0' + (bcd4[i] >> 4));
+        d[2 * i + 1] = static_cast<char>('0' + (bcd4[i] & 0x0F));
+    }
+    const char text[10] = {d[1], d[2], '.', d[3], d[4], d[5], '.', d[6], d[7], '\0'};
+    for (int i = 0; i < 10; ++i) out10[i] = text[i];
+    return out10;
+}
+
+int bcd_subtract(uint8_t* dst, const uint8_t* src, int n) {
+    int borrow = 0;
+    for (int i = n - 1; i >= 0; --i) {
+        int lo = (dst[i] & 0x0F) - (src[i] & 0x0F) - borrow;
+        borrow = lo < 0;
+        if (borrow) lo += 10;
+        int hi = (dst[i] >> 4) - (src[i] >> 4) - borrow;
+        borrow = hi < 0;
+        if (borrow) hi += 10;
+        dst[i] = static_cast<uint8_t>(hi << 4 | lo);
+    }
+    return borrow;
+}
+
+uint16_t parse_decimal(const char* text) {
+    uint16_t value = 0;
+    for (; *text; ++text)
+        if (*text >= '0' && *text <= '9') value = static_cast<uint16_t>(value * 10 + (*text - '0'));
+    return value;
+}

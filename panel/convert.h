@@ -1,0 +1,9 @@
+// Frequencies as text (MM.KKK.HH) and as 4 bytes of packed BCD in units of 10 Hz.
+#pragma once
+
+#include <cstdint>
+
+uint8_t* freq_text_to_bcd(const char* text, uint8_t* out4);  // nullptr when unreadable
+char* bcd_to_freq_text(const uint8_t* bcd4, char* out10);
+int bcd_subtract(uint8_t* dst, const uint8_t* src, int n);  // returns the borrow
+uint16_t parse_decimal(const char* text);
