@@ -13,10 +13,10 @@ bool timer_hook_installed();
 void clock_enable();
 void clock_disable();
 void clock_update();
-// Raises clock_due when ten ticks have passed; returns the milliseconds until the
-// next due time, or -1 while no hook is installed.
+// Raises clock_due when ten ticks have passed since it was last raised; returns the
+// milliseconds until that happens next, or -1 while no clock needs waking.
 int clock_poll();
 
+// The delay waits on the console's monotonic clock, so there is nothing to measure.
 void delay_calibrate();
 void delay_ms(unsigned n);
-extern uint16_t loops_per_ms;

@@ -68,7 +68,7 @@ struct Packet {
     const MenuItems* menu = nullptr;    // P_MCP
     const FrameRecord* frame = nullptr; // P_BOX, P_WIN
     const Panel* panel = nullptr;       // P_WP
-    std::unique_ptr<uint8_t[]> saved;   // P_WIN: the screen under it while open
+    std::unique_ptr<uint8_t[]> saved{};  // P_WIN: the screen under it while open
 };
 
 inline Packet packet_panel(uint8_t x, uint8_t y, const Panel* panel) {

@@ -1,0 +1,103 @@
+#include "panel/keyboard.h"
+
+#include "panel/clock.h"
+#include "panel/field.h"
+#include "platform/console.h"
+#include "platform/screen.h"
+
+KeyCode last_key = 0;
+KeyCode prev_key = 0;
+int16_t cursor_depth = 0;
+uint8_t highlight_attr = 0x70;
+bool highlight_on = false;
+
+namespace {
+
+CursorShape saved_shape{0, 0};
+uint8_t highlight_saved = 0x0F;
+
+}  // namespace
+
+void cursor_hide() {
+    if (cursor_depth == 0) {
+        saved_shape = screen_cursor_shape();
+        screen_set_cursor_shape({static_cast<uint8_t>(CURSOR_HIDDEN_BIT), saved_shape.end});
+    }
+    ++cursor_depth;
+}
+
+void cursor_show() {
+    if (--cursor_depth == 0) screen_set_cursor_shape(saved_shape);
+}
+
+void cursor_reset() {
+    cursor_depth = 1;
+    cursor_show();
+}
+
+void highlight_begin() {
+    highlight_saved = screen_info().attr;
+    screen_set_attr(highlight_attr);
+    highlight_on = true;
+}
+
+void highlight_end() {
+    screen_set_attr(highlight_saved);
+    highlight_on = false;
+}
+
+void set_highlight_attr(uint8_t a) { highlight_attr = a; }
+
+KeyCode read_key() {
+    for (;;) {
+        int wait_ms = clock_poll();
+        clock_update();
+        console().present();
+        KeyCode key = console().wait_key(wait_ms);
+        if (key != KEY_NONE) return last_key = key;
+    }
+}
+
+KeyCode edit_read_key() {
+    screen_goto(edit_col + edit_cursor, edit_row);
+    KeyCode key = is_alt_key(prev_key) ? KeyCode{13} : read_key();
+    if (key == 27 && prev_key == 27) key = KEY_ABORT;
+    prev_key = key;
+    return last_key = alt_key_char(key);
+}
+
+bool key_waiting() {
+    console().present();
+    return console().key_waiting();
+}
+
+bool is_alt_key(KeyCode key) { return alt_key_char(key) != key; }
+
+KeyCode alt_key_char(KeyCode key) {
+    for (int i = 0; i < 26; ++i)
+        if (K_ALT_LETTER[i] == key) return static_cast<KeyCode>('A' + i);
+    for (int i = 0; i < 10; ++i)
+        if (K_ALT_DIGIT[i] == key) return static_cast<KeyCode>('0' + i);
+    return key;
+}
+
+KeyCode upcase_key(KeyCode key) {
+    return key >= 'a' && key <= 'z' ? static_cast<KeyCode>(key - 'a' + 'A') : key;
+}
+
+bool key_is_digit(KeyCode key) { return key >= '0' && key <= '9'; }
+
+bool key_is_hex_digit(KeyCode key) {
+    return key_is_digit(key) || (key >= 'A' && key <= 'F') || (key >= 'a' && key <= 'f');
+}
+
+bool key_is_printable(KeyCode key) { return key >= 32 && key <= 126; }
+
+void keyboard_reset() {
+    last_key = prev_key = 0;
+    cursor_depth = 0;
+    saved_shape = {0, 0};
+    highlight_attr = 0x70;
+    highlight_saved = 0x0F;
+    highlight_on = false;
+}
