@@ -1,0 +1,35 @@
+#include "sim/ft980_sim.h"
+#include "sim/model.h"
+
+namespace radiosim {
+
+namespace {
+
+struct ModelEntry {
+    const char* name;
+    std::unique_ptr<SimModel> (*create)();
+};
+
+constexpr ModelEntry MODELS[] = {
+    {"ft980", ft980_sim_create},
+};
+
+}  // namespace
+
+std::unique_ptr<SimModel> sim_model_create(std::string_view name) {
+    for (const ModelEntry& entry : MODELS) {
+        if (name == entry.name) return entry.create();
+    }
+    return nullptr;
+}
+
+std::string sim_model_names() {
+    std::string names;
+    for (const ModelEntry& entry : MODELS) {
+        if (!names.empty()) names += ' ';
+        names += entry.name;
+    }
+    return names;
+}
+
+}  // namespace radiosim
