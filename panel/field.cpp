@@ -24,8 +24,12 @@ namespace {
 constexpr uint8_t EDIT_ATTR = 0x70;  // black on light grey while editing
 constexpr char FIXED = '#';
 
-int edit_length() { return static_cast<int>(std::strlen(edit_buffer)); }
-bool editable(int i) { return edit_mask[i] != FIXED; }
+int edit_length() {
+    return static_cast<int>(std::strlen(edit_buffer));
+}
+bool editable(int i) {
+    return edit_mask[i] != FIXED;
+}
 
 int first_editable() {
     for (int i = 0, n = edit_length(); i < n; ++i)
@@ -124,7 +128,9 @@ int key_clear_to_end() {
     return 0;
 }
 
-int key_ignore() { return 0; }
+int key_ignore() {
+    return 0;
+}
 
 int key_delete() {
     delete_at_cursor();
@@ -169,10 +175,10 @@ int type_hex() {
 }
 
 constexpr KeyBinding GENERAL_KEYS[] = {
-    {K_LEFT, key_left},         {K_RIGHT, key_right},      {K_ENTER, key_accept},
-    {K_UP, key_accept},         {K_DOWN, key_accept},      {K_CTRL_LEFT, key_accept},
-    {K_CTRL_RIGHT, key_accept}, {KEY_ABORT, key_accept},   {K_HOME, key_accept},
-    {K_PGUP, key_accept},       {K_PGDN, key_accept},      {K_ESC, key_undo},
+    {K_LEFT, key_left},         {K_RIGHT, key_right},         {K_ENTER, key_accept},
+    {K_UP, key_accept},         {K_DOWN, key_accept},         {K_CTRL_LEFT, key_accept},
+    {K_CTRL_RIGHT, key_accept}, {KEY_ABORT, key_accept},      {K_HOME, key_accept},
+    {K_PGUP, key_accept},       {K_PGDN, key_accept},         {K_ESC, key_undo},
     {K_CTRL_C, key_clear},      {K_CTRL_Y, key_clear_to_end}, {0, nullptr}};
 
 constexpr KeyBinding TEXT_KEYS[] = {
@@ -219,7 +225,9 @@ int hex_list() {
 
 }  // namespace
 
-char field_fill(uint8_t kind) { return field_kind(kind).fill; }
+char field_fill(uint8_t kind) {
+    return field_kind(kind).fill;
+}
 
 void edit_draw(int col, int row) {
     cursor_hide();

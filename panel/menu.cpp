@@ -27,15 +27,21 @@ bool menu_packet_valid() {
     return current_packet && current_packet->menu && current_packet->selection;
 }
 
-int& selection() { return *current_packet->selection; }
-int item_count() { return menu_item_count(current_packet->menu); }
-bool names_item(int index) { return index >= 0 && index < item_count(); }
+int& menu_selection() {
+    return *current_packet->selection;
+}
+int menu_count() {
+    return menu_item_count(current_packet->menu);
+}
+bool menu_names_item(int index) {
+    return index >= 0 && index < menu_count();
+}
 
 // Copies item `index` into the edit buffer, padded with blanks to the menu's width.
 // An index that names no item gives blanks only.
 void menu_load_item(int index) {
     const MenuItems* menu = current_packet->menu;
-    const char* text = names_item(index) ? menu->items[index] : "";
+    const char* text = menu_names_item(index) ? menu->items[index] : "";
     int width = menu_width(menu);
     int len = static_cast<int>(strnlen(text, EDIT_MAX));
     std::memcpy(edit_buffer, text, len);
@@ -58,7 +64,7 @@ void menu_put(int col, int row, const char* text) {
 }
 
 void menu_show_selected() {
-    menu_load_item(selection());
+    menu_load_item(menu_selection());
     ScreenPos pos = packet_screen_pos();
     edit_draw(pos.col, pos.row);
 }
@@ -68,60 +74,75 @@ void menu_show_selected() {
 void menu_draw_pulldown() {
     const int x = current_packet->x, y = current_packet->y;
     cursor_hide();
-    for (int i = 0, n = item_count(); i < n; ++i) {
+    for (int i = 0, n = menu_count(); i < n; ++i) {
         menu_load_item(i);
         menu_put(x, y + i, edit_buffer);
     }
     edit_row = y;
-    if (names_item(selection())) {
-        menu_load_item(selection());
+    if (menu_names_item(menu_selection())) {
+        menu_load_item(menu_selection());
         highlight_begin();
-        menu_put(x, y + selection(), edit_buffer);
+        menu_put(x, y + menu_selection(), edit_buffer);
         highlight_end();
-        edit_row = y + selection();
+        edit_row = y + menu_selection();
     }
     cursor_show();
 }
 
 int menu_select_prev() {
-    int n = item_count(), s = selection();
-    if (n > 0) selection() = s >= 1 && s < n ? s - 1 : n - 1;
+    int n = menu_count(), s = menu_selection();
+    if (n > 0) menu_selection() = s >= 1 && s < n ? s - 1 : n - 1;
     return 0;
 }
 
 int menu_select_next() {
-    int n = item_count(), s = selection();
-    if (n > 0) selection() = s >= 0 && s < n - 1 ? s + 1 : 0;
+    int n = menu_count(), s = menu_selection();
+    if (n > 0) menu_selection() = s >= 0 && s < n - 1 ? s + 1 : 0;
     return 0;
 }
 
-int menu_keep() { return 1; }
+int menu_keep() {
+    return 1;
+}
 
 int menu_cancel() {
-    selection() = saved_selection;
+    menu_selection() = saved_selection;
     return 1;
 }
 
 // Enter in a pull-down: a selection that names no item (an empty menu) cannot be
 // chosen, so the menu ends as cancelled and callers never act on it.
 int menu_accept() {
-    if (names_item(selection())) return 1;
+    if (menu_names_item(menu_selection())) return 1;
     last_key = K_ESC;
     return menu_cancel();
 }
 
-constexpr KeyBinding CHOICE_KEYS[] = {
-    {K_LEFT, menu_select_prev},  {K_RIGHT, menu_select_next}, {K_ENTER, menu_keep},
-    {KEY_ABORT, menu_keep},      {K_CTRL_LEFT, menu_keep},    {K_CTRL_RIGHT, menu_keep},
-    {K_UP, menu_keep},           {K_DOWN, menu_keep},         {K_HOME, menu_keep},
-    {K_PGDN, menu_keep},         {K_PGUP, menu_keep},         {K_ESC, menu_cancel},
-    {0, nullptr}};
+constexpr KeyBinding CHOICE_KEYS[] = {{K_LEFT, menu_select_prev},
+                                      {K_RIGHT, menu_select_next},
+                                      {K_ENTER, menu_keep},
+                                      {KEY_ABORT, menu_keep},
+                                      {K_CTRL_LEFT, menu_keep},
+                                      {K_CTRL_RIGHT, menu_keep},
+                                      {K_UP, menu_keep},
+                                      {K_DOWN, menu_keep},
+                                      {K_HOME, menu_keep},
+                                      {K_PGDN, menu_keep},
+                                      {K_PGUP, menu_keep},
+                                      {K_ESC, menu_cancel},
+                                      {0, nullptr}};
 
-constexpr KeyBinding PULLDOWN_KEYS[] = {
-    {K_UP, menu_select_prev},   {K_LEFT, menu_select_prev}, {K_DOWN, menu_select_next},
-    {K_RIGHT, menu_select_next}, {K_ENTER, menu_accept},    {KEY_ABORT, menu_keep},
-    {K_CTRL_X, menu_keep},      {K_CTRL_Y, menu_keep},      {K_CTRL_Z, menu_keep},
-    {K_ESC, menu_cancel},       {0, nullptr}};
+constexpr KeyBinding PULLDOWN_KEYS[] = {{K_UP, menu_select_prev},
+                                        {K_LEFT, menu_select_prev},
+                                        {K_DOWN, menu_select_next},
+                                        {K_RIGHT, menu_select_next},
+                                        {K_ENTER, menu_accept},
+                                        {KEY_ABORT, menu_keep},
+                                        {K_CTRL_X, menu_keep},
+                                        {K_CTRL_Y, menu_keep},
+                                        {K_CTRL_Z, menu_keep},
+                                        {K_ESC, menu_cancel},
+                                        {0, nullptr}};
 
 // Draws, then reads keys until a handler of `keys` ends the loop; the deciding key's
 // result is drawn once more. Keys without a binding are hot keys.
@@ -140,7 +161,7 @@ void menu_key_loop(const KeyBinding* keys, void (*draw)()) {
 // The screen under a pull-down: saved when made, put back and freed when left, also
 // when a key read unwinds through the menu.
 class ScreenUnder {
-public:
+  public:
     ScreenUnder(int left, int top, int right, int bottom)
         : left_(left), top_(top), right_(right), bottom_(bottom) {
         size_t bytes = static_cast<size_t>(bottom - top + 1) * 2 * (right - left + 1);
@@ -159,7 +180,7 @@ public:
     ScreenUnder(const ScreenUnder&) = delete;
     ScreenUnder& operator=(const ScreenUnder&) = delete;
 
-private:
+  private:
     int left_, top_, right_, bottom_;
     std::unique_ptr<uint8_t[]> cells_;
 };
@@ -183,14 +204,14 @@ int menu_width(const MenuItems* menu) {
 
 void menu_hot_key(KeyCode key) {
     if (!menu_packet_valid() || key >= 128) return;
-    const int n = item_count();
-    const int start = names_item(selection()) ? selection() + 1 : 0;
+    const int n = menu_count();
+    const int start = menu_names_item(menu_selection()) ? menu_selection() + 1 : 0;
     for (int k = 0; k < n; ++k) {
         int i = (start + k) % n;
         const char* text = current_packet->menu->items[i];
         while (*text == ' ') ++text;
-        if (*text && upcase_key(static_cast<uint8_t>(*text)) == upcase_key(key)) {
-            selection() = i;
+        if (upcase_key(static_cast<uint8_t>(*text)) == upcase_key(key)) {
+            menu_selection() = i;
             return;
         }
     }
@@ -204,13 +225,13 @@ int menu_show() {
 
 int menu_load() {
     if (!menu_packet_valid()) return 0;
-    menu_load_item(selection());
+    menu_load_item(menu_selection());
     return 1;
 }
 
 int menu_choice_edit() {
     if (!menu_packet_valid()) return 0;
-    saved_selection = selection();
+    saved_selection = menu_selection();
     ScreenPos pos = packet_screen_pos();
     edit_col = pos.col;
     edit_row = pos.row;
@@ -228,12 +249,13 @@ int PULD_MCP() {
 
     ScreenUnder under(left, top, right, bottom);
     cursor_hide();
-    draw_box(left, top, right, bottom, MENU_BOX_STYLE, 1);
+    if (right <= SCREEN_COLS && bottom <= SCREEN_ROWS)  // a border off the screen would wrap
+        draw_box(left, top, right, bottom, MENU_BOX_STYLE, 1);
     if (menu->title)
         menu_put(left + w / 2 - static_cast<int>(std::strlen(menu->title)) / 2, top, menu->title);
     cursor_show();
 
-    saved_selection = selection();
+    saved_selection = menu_selection();
     edit_col = x;
     edit_cursor = 0;
     menu_key_loop(PULLDOWN_KEYS, menu_draw_pulldown);

@@ -1,10 +1,11 @@
 // Choices shown and stepped through in place, and pull-down menus, driven by key scripts.
+#include "panel/menu.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "panel/field.h"
-#include "panel/menu.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -13,10 +14,9 @@ const char* const OTHER_ITEMS[] = {"Information", "SnapShot File Access", "ExMem
                                    "Quit to DOS", nullptr};
 const MenuItems OTHER{OTHER_ITEMS, "[OTHER]"};
 
-const char* const RADIO_ITEMS[] = {
-    "Front Panel Control", "Repeater Control",  "Memory Channels",  "SnapShot File Access",
-    "Image Update",        "Step-Tune VFO/MEM", "Copy VFO/MEM/ExM", "Swap VFO/MEM/ExM",
-    nullptr};
+const char* const RADIO_ITEMS[] = {"Front Panel Control",  "Repeater Control", "Memory Channels",
+                                   "SnapShot File Access", "Image Update",     "Step-Tune VFO/MEM",
+                                   "Copy VFO/MEM/ExM",     "Swap VFO/MEM/ExM", nullptr};
 const MenuItems RADIO{RADIO_ITEMS, "[RADIO]"};
 
 const char* const MODE_ITEMS[] = {"LSB", "USB", "CWW", "CWN", "AMW", "AMN", "FSK", "FM", nullptr};
@@ -31,7 +31,7 @@ const MenuItems SINGLE{ONE_ITEM};
 constexpr uint8_t CALLER_ATTR = 0x1E;
 
 class MenuTest : public PanelTest {
-protected:
+  protected:
     // Records the screen and cursor each time a key is awaited: what the user sees.
     struct Recorder : HeadlessConsole {
         struct Shot {
@@ -41,8 +41,8 @@ protected:
         };
         std::vector<Shot> shots;
         KeyCode wait_key(int timeout_ms) override {
-            shots.push_back({all_cells(), screen_cursor_col(), screen_cursor_row(),
-                             screen_cursor_visible()});
+            shots.push_back(
+                {all_cells(), screen_cursor_col(), screen_cursor_row(), screen_cursor_visible()});
             return HeadlessConsole::wait_key(timeout_ms);
         }
     };
@@ -107,8 +107,9 @@ TEST_F(MenuTest, CountAndWidthCoverItemsAndTitle) {
         int count, width;
     };
     const Case cases[] = {
-        {&OTHER, 4, 20},    {&MODES, 8, 3}, {&EMPTY, 0, 3},      {&SINGLE, 1, 4},
-        {&wide_title, 2, 14}, {&no_list, 0, 7}, {&long_menu, 1, EDIT_MAX}, {nullptr, 0, 0},
+        {&OTHER, 4, 20},           {&MODES, 8, 3},       {&EMPTY, 0, 3},
+        {&SINGLE, 1, 4},           {&wide_title, 2, 14}, {&no_list, 0, 7},
+        {&long_menu, 1, EDIT_MAX}, {nullptr, 0, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(menu_item_count(c.menu), c.count);
@@ -130,8 +131,8 @@ TEST_F(MenuTest, PulldownDrawsBoxTitleItemsAndHighlightBar) {
     const struct {
         int col, row;
         uint8_t ch;
-    } border[] = {{37, 2, 0xC9}, {58, 2, 0xBB}, {37, 7, 0xC8}, {58, 7, 0xBC}, {38, 2, 0xCD},
-                  {57, 7, 0xCD}, {37, 3, 0xBA}, {58, 6, 0xBA}};
+    } border[] = {{37, 2, 0xC9}, {58, 2, 0xBB}, {37, 7, 0xC8}, {58, 7, 0xBC},
+                  {38, 2, 0xCD}, {57, 7, 0xCD}, {37, 3, 0xBA}, {58, 6, 0xBA}};
     for (const auto& b : border) {
         EXPECT_EQ(at(open.cells, b.col, b.row).ch, b.ch) << b.col << "," << b.row;
         EXPECT_EQ(at(open.cells, b.col, b.row).attr, box_attr) << b.col << "," << b.row;
@@ -170,7 +171,9 @@ TEST_F(MenuTest, PulldownTitleWiderThanItemsWidensBox) {
     EXPECT_EQ(at(open.cells, 9, 4).ch, 0xC9);
     EXPECT_EQ(at(open.cells, 24, 4).ch, 0xBB);
     EXPECT_EQ(text_in(open.cells, 10, 4, 14), "[A LONG TITLE]");
-    EXPECT_EQ(text_in(open.cells, 10, 5, 15), "Ab            " "\xBA");
+    EXPECT_EQ(text_in(open.cells, 10, 5, 15),
+              "Ab            "
+              "\xBA");
 }
 
 TEST_F(MenuTest, PulldownKeysSetSelectionAndLastKey) {
@@ -311,7 +314,7 @@ TEST_F(MenuTest, OneItemPulldownStaysOnIt) {
 }
 
 TEST_F(MenuTest, PulldownSelectionOutsideTheItems) {
-    Packet menu = packet_menu(38, 3, &selection, &OTHER);
+    Packet menu = packet_menu(6, 3, &selection, &RADIO);
     struct Case {
         const char* name;
         std::vector<KeyCode> keys;
@@ -319,20 +322,32 @@ TEST_F(MenuTest, PulldownSelectionOutsideTheItems) {
         KeyCode last;
     };
     const Case cases[] = {
-        {"Enter names no item: cancelled", {K_ENTER}, 9, K_ESC},
+        {"Enter names no item: cancelled", {K_ENTER}, 13, K_ESC},
         {"Down enters at the first", {K_DOWN, K_ENTER}, 0, K_ENTER},
-        {"Up enters at the last", {K_UP, K_ENTER}, 3, K_ENTER},
-        {"hot key searches from the first", {key_alt('e')}, 2, K_ENTER},
-        {"Ctrl+W keeps it", {K_CTRL_W}, 9, KEY_ABORT},
+        {"Up enters at the last", {K_UP, K_ENTER}, 7, K_ENTER},
+        {"hot key searches from the first", {key_alt('s')}, 3, K_ENTER},
+        {"Ctrl+W keeps it", {K_CTRL_W}, 13, KEY_ABORT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_EQ(run(menu, PF_PULD, 9, c.keys), 1);
+        ASSERT_EQ(run(menu, PF_PULD, 13, c.keys), 1);
         EXPECT_EQ(selection, c.selection);
         EXPECT_EQ(last_key, c.last);
-        for (int row = 3; row <= 6; ++row)
-            EXPECT_NE(at(rec.shots[0].cells, 40, row).attr, highlight_attr);
+        for (int row = 3; row <= 10; ++row)
+            EXPECT_NE(at(rec.shots[0].cells, 8, row).attr, highlight_attr);
     }
+}
+
+TEST_F(MenuTest, HotKeySkipsLeadingBlanks) {
+    const char* const items[] = {"Alpha", "  beta", " ", "", "Gamma", nullptr};
+    const MenuItems menu_items{items};
+    Packet menu = packet_menu(10, 5, &selection, &menu_items);
+    ASSERT_EQ(run(menu, PF_PULD, 0, {'B', K_ENTER}), 1);
+    EXPECT_EQ(selection, 1);
+    ASSERT_EQ(run(menu, PF_PULD, 0, {' ', K_ENTER}), 1);
+    EXPECT_EQ(selection, 0);
+    ASSERT_EQ(run(menu, PF_PULD, 0, {'g', K_ENTER}), 1);
+    EXPECT_EQ(selection, 4);
 }
 
 TEST_F(MenuTest, ShowWritesSelectedItemPaddedAtPacketPlace) {
@@ -404,7 +419,8 @@ TEST_F(MenuTest, ChoiceKeysSetSelectionAndLastKey) {
         EXPECT_EQ(selection, c.selection);
         EXPECT_EQ(last_key, c.last);
         EXPECT_EQ(rec.keys_left(), 0u);
-        EXPECT_EQ(text_at(10, 5, 3), std::string(MODE_ITEMS[c.selection]) + (c.selection == 7 ? " " : ""));
+        EXPECT_EQ(text_at(10, 5, 3),
+                  std::string(MODE_ITEMS[c.selection]) + (c.selection == 7 ? " " : ""));
         EXPECT_EQ(cursor_depth, 0);
     }
 }
@@ -438,7 +454,8 @@ TEST_F(MenuTest, MenuPacketWithoutSelectionReportsError) {
     Packet menu = packet_menu(10, 5, nullptr, &MODES);
     script({K_ENTER});
     EXPECT_EQ(packet_do(&menu, PF_SHOW), 0);
-    EXPECT_EQ(text_at(1, 25, 39), "ERROR:Packet [30, 11] = [P_MCP, PF_SHOW]");
+    const std::string want = "ERROR:Packet [30, 11] = [P_MCP, PF_SHOW]";
+    EXPECT_EQ(text_at(1, 25, static_cast<int>(want.size())), want);
 }
 
 }  // namespace

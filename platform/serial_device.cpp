@@ -1,0 +1,208 @@
+#include "platform/serial_device.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <ctime>
+
+namespace {
+
+struct BaudRate {
+    int baud;
+    speed_t speed;
+};
+
+constexpr BaudRate BAUD_RATES[] = {
+    {110, B110},     {150, B150},     {300, B300},     {600, B600},     {1200, B1200},
+    {2400, B2400},   {4800, B4800},   {9600, B9600},   {19200, B19200}, {38400, B38400},
+    {57600, B57600}, {115200, B115200},
+};
+
+constexpr tcflag_t DATA_BITS[] = {CS5, CS6, CS7, CS8};
+
+// How long the second and third byte of an error mark may take when the caller does not wait.
+constexpr int MARK_WAIT_MS = 20;
+
+int64_t now_ms() {
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
+}
+
+void sleep_us(int64_t us) {
+    timespec t{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
+// Waits for the output queue to empty, sleeping for the wire time of what is still queued, until
+// the deadline. tcdrain() is not used: it waits without limit on a stopped or vanished line.
+bool drain_output(int fd, int byte_us, int drain_ms) {
+    const int64_t deadline = now_ms() + drain_ms;
+    for (;;) {
+        int queued = 0;
+        if (ioctl(fd, TIOCOUTQ, &queued) != 0) return false;
+        if (queued <= 0) return true;
+        const int64_t left_ms = deadline - now_ms();
+        if (left_ms <= 0) return false;
+        const int64_t wire_us = int64_t{queued} * byte_us;
+        sleep_us(wire_us < left_ms * 1000 ? wire_us : left_ms * 1000);
+    }
+}
+
+}  // namespace
+
+bool SerialDevice::open(const char* path) {
+    close();
+    const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    int held = 0;
+    // Root passes TIOCEXCL; asking for the flag keeps root from taking a port another program holds.
+    const bool usable = isatty(fd) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                        ioctl(fd, TIOCGEXCL, &held) == 0 && held == 0 &&
+                        ioctl(fd, TIOCEXCL) == 0;
+    if (!usable) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void SerialDevice::close() {
+    if (fd_ < 0) return;
+    ioctl(fd_, TIOCNXCL);
+    ::close(fd_);
+    fd_ = -1;
+}
+
+SerialIo SerialDevice::vanished() {
+    close();
+    return SerialIo::GONE;
+}
+
+bool SerialDevice::set_line(const SerialLine& line) {
+    if (fd_ < 0 || line.data_bits < 5 || line.data_bits > 8) return false;
+    speed_t speed = B0;
+    for (const BaudRate& b : BAUD_RATES) {
+        if (b.baud == line.baud) speed = b.speed;
+    }
+    termios t;
+    if (speed == B0 || tcgetattr(fd_, &t) != 0) return false;
+    cfmakeraw(&t);
+    t.c_iflag &= ~(IXON | IXOFF | IXANY | IGNPAR);
+    t.c_iflag |= INPCK | PARMRK;
+    t.c_cflag &= ~(CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS);
+    t.c_cflag |= CLOCAL | CREAD | DATA_BITS[line.data_bits - 5];
+    if (line.parity != SerialParity::NONE) t.c_cflag |= PARENB;
+    if (line.parity == SerialParity::ODD) t.c_cflag |= PARODD;
+    if (line.stop_bits == 2) t.c_cflag |= CSTOPB;
+    t.c_cc[VMIN] = 1;
+    t.c_cc[VTIME] = 0;
+    cfsetispeed(&t, speed);
+    cfsetospeed(&t, speed);
+    // tcsetattr() succeeds when any part is taken, so read back what the device holds now.
+    termios got;
+    if (tcsetattr(fd_, TCSANOW, &t) != 0 || tcgetattr(fd_, &got) != 0) return false;
+    const tcflag_t frame = CSIZE | PARENB | PARODD | CSTOPB | CRTSCTS;
+    if (cfgetospeed(&got) != speed || (got.c_cflag & frame) != (t.c_cflag & frame)) return false;
+    // A pseudo-terminal has no modem lines; that is no reason to refuse the line.
+    int lines = TIOCM_DTR | TIOCM_RTS;
+    ioctl(fd_, TIOCMBIS, &lines);
+    const int bits = 1 + line.data_bits + (line.parity != SerialParity::NONE) + line.stop_bits;
+    byte_us_ = bits * 1000000 / line.baud;
+    return true;
+}
+
+int SerialDevice::modem_lines() {
+    int lines = 0;
+    if (fd_ < 0 || ioctl(fd_, TIOCMGET, &lines) != 0) return -1;
+    return lines;
+}
+
+SerialReady SerialDevice::ready() {
+    SerialReady r{};
+    if (fd_ < 0) {
+        r.gone = true;
+        return r;
+    }
+    pollfd p{fd_, POLLIN | POLLOUT, 0};
+    if (poll(&p, 1, 0) < 0) return r;
+    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
+        vanished();
+        r.gone = true;
+        return r;
+    }
+    int queued = 0;
+    r.readable = p.revents & POLLIN;
+    r.writable = p.revents & POLLOUT;
+    r.drained = ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued == 0;
+    return r;
+}
+
+SerialIo SerialDevice::wait_for(short events, int64_t deadline_ms) {
+    for (;;) {
+        if (fd_ < 0) return SerialIo::GONE;
+        const int64_t left = deadline_ms - now_ms();
+        pollfd p{fd_, events, 0};
+        const int n = poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL))) return vanished();
+        if (n == 0) return SerialIo::TIMEOUT;
+        return SerialIo::OK;
+    }
+}
+
+SerialIo SerialDevice::write_byte(uint8_t ch, int timeout_ms) {
+    const int64_t deadline = now_ms() + timeout_ms;
+    for (;;) {
+        const SerialIo w = wait_for(POLLOUT, deadline);
+        if (w != SerialIo::OK) return w;
+        if (::write(fd_, &ch, 1) == 1) return SerialIo::OK;
+        if (errno != EAGAIN && errno != EINTR) return vanished();
+    }
+}
+
+SerialIo SerialDevice::read_one(uint8_t& ch, int64_t deadline_ms) {
+    for (;;) {
+        const SerialIo w = wait_for(POLLIN, deadline_ms);
+        if (w != SerialIo::OK) return w;
+        const ssize_t n = ::read(fd_, &ch, 1);
+        if (n == 1) return SerialIo::OK;
+        // Readable but nothing to read: end of file, the line has been hung up.
+        if (n == 0 || (errno != EAGAIN && errno != EINTR)) return vanished();
+    }
+}
+
+SerialIo SerialDevice::read_byte(uint8_t& ch, int timeout_ms) {
+    const int64_t start = now_ms();
+    const SerialIo r = read_one(ch, start + timeout_ms);
+    if (r != SerialIo::OK || ch != 0xFF) return r;
+    // With PARMRK a data byte 0xFF comes as 0xFF 0xFF, and a byte received with an error (or a
+    // break) as 0xFF 0x00 byte.
+    const int64_t mark_deadline = now_ms() + MARK_WAIT_MS;
+    const int64_t deadline = start + timeout_ms > mark_deadline ? start + timeout_ms : mark_deadline;
+    uint8_t mark = 0;
+    const SerialIo m = read_one(mark, deadline);
+    if (m != SerialIo::OK) return m == SerialIo::GONE ? m : SerialIo::LINE_ERROR;
+    if (mark == 0xFF) return SerialIo::OK;
+    const SerialIo b = read_one(ch, deadline);
+    return b == SerialIo::GONE ? b : SerialIo::LINE_ERROR;
+}
+
+bool SerialDevice::save(SerialSaved& saved) {
+    if (fd_ < 0 || tcgetattr(fd_, &saved.settings) != 0) return false;
+    saved.has_modem_lines = ioctl(fd_, TIOCMGET, &saved.modem_lines) == 0;
+    return true;
+}
+
+void SerialDevice::restore(const SerialSaved& saved, int drain_ms) {
+    if (fd_ < 0) return;
+    if (!drain_output(fd_, byte_us_, drain_ms)) tcflush(fd_, TCOFLUSH);
+    tcsetattr(fd_, TCSANOW, &saved.settings);
+    if (saved.has_modem_lines) ioctl(fd_, TIOCMSET, &saved.modem_lines);
+}

@@ -1,0 +1,34 @@
+#include "platform/term_style.h"
+
+namespace {
+
+constexpr int NORMAL_FG = 7;  // pair 0: light grey on black
+
+// BIOS colours number red 4 and blue 1, ANSI the other way round.
+constexpr int bios_to_ansi(int c) { return (c & 0x0A) | ((c & 1) << 2) | ((c >> 2) & 1); }
+
+// Grey levels of the eight base colours, BIOS order, for monochrome terminals.
+constexpr int GREY[8] = {0, 1, 4, 5, 2, 3, 5, 7};
+
+int grey_level(int c) { return GREY[c & 7] + ((c & 8) ? 3 : 0); }
+
+}  // namespace
+
+TermStyle term_style(uint8_t attr, TermCaps caps) {
+    int fg = attr & 0x0F, bg = (attr >> 4) & 0x07;
+    bool intense = fg & 0x08;
+    TermStyle s{-1, -1, 0, false, (attr & 0x80) != 0, false};
+    if (caps.colors < 8 || caps.color_pairs < 64) {
+        s.bold = intense;
+        s.reverse = grey_level(bg) > grey_level(fg);
+        return s;
+    }
+    bool bright = caps.colors >= 16 && caps.color_pairs >= 128;
+    int fg_colours = bright ? 16 : 8;
+    s.fg = bios_to_ansi(bright ? fg : fg & 7);
+    s.bg = bios_to_ansi(bg);
+    s.bold = intense && !bright;
+    // Index bg * colours + fg; the XOR puts light grey on black at pair 0.
+    s.pair = (s.bg * fg_colours + s.fg) ^ NORMAL_FG;
+    return s;
+}

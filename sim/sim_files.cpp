@@ -1,0 +1,32 @@
+#include "sim/sim_files.h"
+
+#include <cstdio>
+
+namespace radiosim {
+
+SimLog::~SimLog() {
+    if (file_) std::fclose(file_);
+}
+
+bool SimLog::open(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "a");
+    return file_ != nullptr;
+}
+
+void SimLog::line(const std::string& text) {
+    if (!file_) return;
+    std::fprintf(file_, "%s\n", text.c_str());
+    std::fflush(file_);
+}
+
+bool state_write(const std::string& path, const Bytes& image) {
+    std::string temp = path + ".tmp";
+    std::FILE* file = std::fopen(temp.c_str(), "w");
+    if (!file) return false;
+    for (std::uint8_t byte : image) std::fprintf(file, "%02X", byte);
+    std::fputc('\n', file);
+    bool ok = std::fclose(file) == 0;
+    return ok && std::rename(temp.c_str(), path.c_str()) == 0;
+}
+
+}  // namespace radiosim
