@@ -35,14 +35,6 @@ SerialSaved saved;
 bool uart_saved = false;
 uint8_t line_params = SERIAL_CAT_LINE;  // the last line asked for, for a device opened again
 
-SerialLine line_from_params(uint8_t params) {
-    const int divisor = DIVISORS[(params >> 5) & 7];
-    SerialParity parity = SerialParity::NONE;
-    if (params & 0x08) parity = params & 0x10 ? SerialParity::EVEN : SerialParity::ODD;
-    return SerialLine{(UART_CLOCK_HZ + divisor / 2) / divisor, 5 + (params & 3), parity,
-                      params & 0x04 ? 2 : 1};
-}
-
 // Puts the device in use back as it was found and gives it up. Async-signal-safe.
 void release_port() {
     if (uart_saved) {
@@ -81,6 +73,14 @@ const char* serial_device_path(int port) {
     return name != nullptr && *name != '\0' ? name : DEFAULT_DEVICES[port];
 }
 
+SerialLine serial_line_from_params(uint8_t params) {
+    const int divisor = DIVISORS[(params >> 5) & 7];
+    SerialParity parity = SerialParity::NONE;
+    if (params & 0x08) parity = params & 0x10 ? SerialParity::EVEN : SerialParity::ODD;
+    return SerialLine{(UART_CLOCK_HZ + divisor / 2) / divisor, 5 + (params & 3), parity,
+                      params & 0x04 ? 2 : 1};
+}
+
 void serial_select_port(int port) { port_number = port; }
 
 void serial_set_direct(int flag) { direct_mode = flag; }
@@ -101,7 +101,7 @@ uint16_t serial_line_status() {
 
 uint16_t serial_init_line(uint8_t params) {
     line_params = params;
-    if (!device().set_line(line_from_params(params))) return SERIAL_TIMEOUT;
+    if (!device().set_line(serial_line_from_params(params))) return SERIAL_TIMEOUT;
     return serial_line_status();
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/serial_device.h"
+
 constexpr uint16_t SERIAL_DATA_READY = 0x0100;
 constexpr uint16_t SERIAL_LINE_ERROR = 0x0C00;  // parity or framing error (not told apart)
 constexpr uint16_t SERIAL_TX_READY = 0x2000;    // a byte can be written
@@ -26,6 +28,9 @@ constexpr int SERIAL_WAIT_MS = 1000;  // longest wait for one byte to go out or 
 
 extern int direct_mode;  // access method chosen on the command line; both use the same device
 extern int port_number;  // 0..3
+
+// The line a parameter byte asks for.
+SerialLine serial_line_from_params(uint8_t params);
 
 // The device of a port: TORVA_COMn if set and not empty, else /dev/ttyS(n-1); nullptr outside 0..3.
 const char* serial_device_path(int port);

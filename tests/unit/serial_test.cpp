@@ -183,23 +183,44 @@ TEST_F(SerialTest, OpenSetsARawCatLineWithoutFlowControl) {
     EXPECT_EQ(direct_mode, 1);
 }
 
-TEST_F(SerialTest, ParameterByteSetsSpeedParityStopBitsAndLength) {
+TEST(SerialLineTest, ParameterByteGivesSpeedParityStopBitsAndLength) {
+    struct LineCase {
+        uint8_t params;
+        int baud;
+        int data_bits;
+        SerialParity parity;
+        int stop_bits;
+    };
+    const LineCase cases[] = {
+        {0x10, 110, 5, SerialParity::NONE, 1},  // parity 10 is none
+        {0x25, 150, 6, SerialParity::NONE, 2},
+        {0x4E, 300, 7, SerialParity::ODD, 2},
+        {0x63, 600, 8, SerialParity::NONE, 1},
+        {0x83, 1200, 8, SerialParity::NONE, 1},
+        {0xBF, 2400, 8, SerialParity::EVEN, 2},
+        {0xC7, 4800, 8, SerialParity::NONE, 2},
+        {0xFA, 9600, 7, SerialParity::EVEN, 1},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "params 0x" << std::hex << int(c.params));
+        const SerialLine line = serial_line_from_params(c.params);
+        EXPECT_EQ(line.baud, c.baud);
+        EXPECT_EQ(line.data_bits, c.data_bits);
+        EXPECT_EQ(line.parity, c.parity);
+        EXPECT_EQ(line.stop_bits, c.stop_bits);
+    }
+}
+
+TEST_F(SerialTest, LineIsSetAsAskedOrReportedAsFailed) {
     struct LineCase {
         uint8_t params;
         speed_t speed;
-        tcflag_t size;
-        tcflag_t parity;  // PARENB and PARODD
         bool two_stop;
     };
+    // A pseudo-terminal holds any speed and stop bits, but only 8 bits without parity.
     const LineCase cases[] = {
-        {0x10, B110, CS5, 0, false},  // parity 10 is none
-        {0x25, B150, CS6, 0, true},
-        {0x4E, B300, CS7, PARENB | PARODD, true},
-        {0x63, B600, CS8, 0, false},
-        {0x83, B1200, CS8, 0, false},
-        {0xBF, B2400, CS8, PARENB, true},
-        {0xC7, B4800, CS8, 0, true},
-        {0xFA, B9600, CS7, PARENB, false},
+        {0x03, B110, false}, {0x27, B150, true},   {0x43, B300, false}, {0x67, B600, true},
+        {0x83, B1200, false}, {0xB7, B2400, true}, {0xC7, B4800, true}, {0xE3, B9600, false},
     };
     ASSERT_EQ(serial_port_present(0), 1);
     for (const LineCase& c : cases) {
@@ -207,10 +228,10 @@ TEST_F(SerialTest, ParameterByteSetsSpeedParityStopBitsAndLength) {
         EXPECT_FALSE(serial_init_line(c.params) & SERIAL_FAILURE);
         const termios t = pty.settings();
         EXPECT_EQ(cfgetospeed(&t), c.speed);
-        EXPECT_EQ(t.c_cflag & CSIZE, c.size);
-        EXPECT_EQ(t.c_cflag & (PARENB | PARODD), c.parity);
+        EXPECT_EQ(cfgetispeed(&t), c.speed);
         EXPECT_EQ((t.c_cflag & CSTOPB) != 0, c.two_stop);
     }
+    EXPECT_TRUE(serial_init_line(0xFA) & SERIAL_FAILURE);  // 7 bits, even parity: refused
 }
 
 TEST_F(SerialTest, EveryByteValuePassesUnchangedBothWays) {
