@@ -18,8 +18,7 @@ constexpr int UART_CLOCK_HZ = 115200;
 constexpr int DRAIN_MS = 1000;
 constexpr const char* DEVICE_VARIABLES[4] = {"TORVA_COM1", "TORVA_COM2", "TORVA_COM3",
                                              "TORVA_COM4"};
-constexpr const char* DEFAULT_DEVICES[4] = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2",
-                                            "/dev/ttyS3"};
+constexpr const char* DEFAULT_DEVICES[4] = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"};
 
 // Never destroyed: the restore at exit may run after static destructors.
 SerialDevice& device() {
@@ -81,9 +80,13 @@ SerialLine serial_line_from_params(uint8_t params) {
                       params & 0x04 ? 2 : 1};
 }
 
-void serial_select_port(int port) { port_number = port; }
+void serial_select_port(int port) {
+    port_number = port;
+}
 
-void serial_set_direct(int flag) { direct_mode = flag; }
+void serial_set_direct(int flag) {
+    direct_mode = flag;
+}
 
 uint16_t serial_line_status() {
     SerialDevice& dev = device();
@@ -105,7 +108,9 @@ uint16_t serial_init_line(uint8_t params) {
     return serial_line_status();
 }
 
-uint16_t serial_read_raw() { return read_word(0); }
+uint16_t serial_read_raw() {
+    return read_word(0);
+}
 
 int serial_send_byte(uint8_t ch) {
     reopen_vanished();

@@ -48,9 +48,11 @@ void window_close(const OpenWindow& w) {
 void draw_box(int left, int top, int right, int bottom, int style, int clear) {
     int width = right - left + 1, height = bottom - top + 1;
     if (left <= 0 || top <= 0 || width <= 1 || height <= 1 || style < 0 || style > 5) return;
+    ScreenInfo saved = screen_info();
+    // A box that does not fit the window would wrap onto cells nobody saved.
+    if (right > saved.right - saved.left + 1 || bottom > saved.bottom - saved.top + 1) return;
     const BoxStyle& s = box_styles[style];
     cursor_hide();
-    ScreenInfo saved = screen_info();
     screen_set_attr(box_attr);
     box_line(left, top, width, s.top_left, s.top, s.top_right);
     for (int row = top + 1; row < bottom; ++row) {

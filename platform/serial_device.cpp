@@ -17,9 +17,9 @@ struct BaudRate {
 };
 
 constexpr BaudRate BAUD_RATES[] = {
-    {110, B110},     {150, B150},     {300, B300},     {600, B600},     {1200, B1200},
-    {2400, B2400},   {4800, B4800},   {9600, B9600},   {19200, B19200}, {38400, B38400},
-    {57600, B57600}, {115200, B115200},
+    {110, B110},     {150, B150},     {300, B300},     {600, B600},
+    {1200, B1200},   {2400, B2400},   {4800, B4800},   {9600, B9600},
+    {19200, B19200}, {38400, B38400}, {57600, B57600}, {115200, B115200},
 };
 
 constexpr tcflag_t DATA_BITS[] = {CS5, CS6, CS7, CS8};
@@ -61,10 +61,10 @@ bool SerialDevice::open(const char* path) {
     const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return false;
     int held = 0;
-    // Root passes TIOCEXCL; asking for the flag keeps root from taking a port another program holds.
+    // Root passes TIOCEXCL; asking for the flag keeps root from taking a port another program
+    // holds.
     const bool usable = isatty(fd) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                        ioctl(fd, TIOCGEXCL, &held) == 0 && held == 0 &&
-                        ioctl(fd, TIOCEXCL) == 0;
+                        ioctl(fd, TIOCGEXCL, &held) == 0 && held == 0 && ioctl(fd, TIOCEXCL) == 0;
     if (!usable) {
         ::close(fd);
         return false;
@@ -185,7 +185,8 @@ SerialIo SerialDevice::read_byte(uint8_t& ch, int timeout_ms) {
     // With PARMRK a data byte 0xFF comes as 0xFF 0xFF, and a byte received with an error (or a
     // break) as 0xFF 0x00 byte.
     const int64_t mark_deadline = now_ms() + MARK_WAIT_MS;
-    const int64_t deadline = start + timeout_ms > mark_deadline ? start + timeout_ms : mark_deadline;
+    const int64_t deadline =
+        start + timeout_ms > mark_deadline ? start + timeout_ms : mark_deadline;
     uint8_t mark = 0;
     const SerialIo m = read_one(mark, deadline);
     if (m != SerialIo::OK) return m == SerialIo::GONE ? m : SerialIo::LINE_ERROR;

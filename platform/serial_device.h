@@ -17,7 +17,7 @@ enum class SerialIo {
 enum class SerialParity { NONE, ODD, EVEN };
 
 struct SerialLine {
-    int baud;  // a standard rate, 110 .. 115200
+    int baud;       // a standard rate, 110 .. 115200
     int data_bits;  // 5 .. 8
     SerialParity parity;
     int stop_bits;  // 1 or 2
@@ -26,7 +26,7 @@ struct SerialLine {
 // What the device looked like before this program changed it.
 struct SerialSaved {
     termios settings;
-    int modem_lines;  // TIOCM_* bits
+    int modem_lines;       // TIOCM_* bits
     bool has_modem_lines;  // false where the device has none (a pseudo-terminal)
 };
 
@@ -38,7 +38,7 @@ struct SerialReady {
 };
 
 class SerialDevice {
-public:
+  public:
     SerialDevice() = default;
     ~SerialDevice() { close(); }
     SerialDevice(const SerialDevice&) = delete;
@@ -71,7 +71,7 @@ public:
     // and modem lines back. Async-signal-safe.
     void restore(const SerialSaved& saved, int drain_ms);
 
-private:
+  private:
     SerialIo wait_for(short events, int64_t deadline_ms);
     SerialIo read_one(uint8_t& ch, int64_t deadline_ms);
     SerialIo vanished();

@@ -23,8 +23,10 @@ bool digits_read(std::string_view text, std::size_t& pos, std::size_t min_count,
 bool freq_parse(std::string_view text, std::uint32_t& units) {
     std::uint32_t mhz = 0, khz = 0, hz10 = 0;
     std::size_t pos = 0;
-    if (!digits_read(text, pos, 1, 3, mhz) || pos >= text.size() || text[pos++] != '.') return false;
-    if (!digits_read(text, pos, 3, 3, khz) || pos >= text.size() || text[pos++] != '.') return false;
+    if (!digits_read(text, pos, 1, 3, mhz) || pos >= text.size() || text[pos++] != '.')
+        return false;
+    if (!digits_read(text, pos, 3, 3, khz) || pos >= text.size() || text[pos++] != '.')
+        return false;
     if (!digits_read(text, pos, 2, 2, hz10) || pos != text.size()) return false;
     units = mhz * 100000 + khz * 100 + hz10;
     return true;

@@ -121,7 +121,9 @@ constexpr std::array<Channel, MEMORY_COUNT> MEMORY_DEFAULTS = {{
     {2700000, MODE_FM},
 }};
 
-bool freq_in_range(std::uint32_t f) { return f >= FREQ_MIN && f < FREQ_LIMIT; }
+bool freq_in_range(std::uint32_t f) {
+    return f >= FREQ_MIN && f < FREQ_LIMIT;
+}
 
 bool freq_in_ham_band(std::uint32_t f) {
     for (const FreqRange& r : HAM_BANDS) {
@@ -138,17 +140,26 @@ struct ReplyPart {
 std::vector<ReplyPart> reply_parts(std::uint8_t opcode, std::uint8_t param) {
     switch (opcode) {
         case 0x00:
-        case 0x01: return {{0, IMAGE_SIZE}};
+        case 0x01:
+            return {{0, IMAGE_SIZE}};
         case 0x02:
         case 0x03:
-        case 0x08: return {{0, 5}};
-        case 0x04: return {{22, 1}};
-        case 0x05: return {{25, 1}};
-        case 0x06: return {{OFF_FSK_SHIFT, 1}};
-        case 0x07: return {{0, 5}, {24, 1}};
-        case 0x09: return {{28, 1}};
-        case OP_FUNCTION: break;
-        default: return {};
+        case 0x08:
+            return {{0, 5}};
+        case 0x04:
+            return {{22, 1}};
+        case 0x05:
+            return {{25, 1}};
+        case 0x06:
+            return {{OFF_FSK_SHIFT, 1}};
+        case 0x07:
+            return {{0, 5}, {24, 1}};
+        case 0x09:
+            return {{28, 1}};
+        case OP_FUNCTION:
+            break;
+        default:
+            return {};
     }
     if (param <= 23 || (param >= 27 && param <= 31) || (param >= 33 && param <= 41)) {
         return {{0, 22}};
@@ -203,7 +214,7 @@ struct StartState {
 };
 
 class Ft980Sim final : public SimModel {
-public:
+  public:
     bool option_known(std::string_view name) const override;
     std::string option_set(std::string_view name, std::string_view value) override;
     const char* option_usage() const override;
@@ -214,7 +225,7 @@ public:
     std::string block_log_line(const std::uint8_t* block) const override;
     Bytes image() const override { return Bytes(image_.begin(), image_.end()); }
 
-private:
+  private:
     std::uint32_t freq_at(std::size_t offset) const;
     void freq_put(std::size_t offset, std::uint32_t freq);
     bool vfo_mode() const { return image_[OFF_FLAGS] & FLAG_VFO; }
@@ -289,7 +300,8 @@ std::string Ft980Sim::option_set(std::string_view name, std::string_view value) 
 const char* Ft980Sim::option_usage() const {
     return "ft980 options:\n"
            "  --mode vfo|mem  --band ham|gen  --channel N (0..15)\n"
-           "  --ham-freq MM.KKK.HH  --gen-freq MM.KKK.HH  --vfo-mode LSB|USB|CWW|CWN|AMW|AMN|FSK|FM\n"
+           "  --ham-freq MM.KKK.HH  --gen-freq MM.KKK.HH  --vfo-mode "
+           "LSB|USB|CWW|CWN|AMW|AMN|FSK|FM\n"
            "  --mem K=MM.KKK.HH/MODE (repeatable)  --clarifier on|off  --mem-tune on|off\n"
            "  --cat on|off\n";
 }
@@ -329,7 +341,9 @@ std::uint32_t Ft980Sim::freq_at(std::size_t offset) const {
     return freq;
 }
 
-void Ft980Sim::freq_put(std::size_t offset, std::uint32_t freq) { freq_to_bcd(freq, &image_[offset]); }
+void Ft980Sim::freq_put(std::size_t offset, std::uint32_t freq) {
+    freq_to_bcd(freq, &image_[offset]);
+}
 
 std::size_t Ft980Sim::memory_offset() const {
     return OFF_MEMORY + MEMORY_RECORD * (image_[OFF_MEMORY_CHANNEL] % MEMORY_COUNT);
@@ -386,9 +400,15 @@ Answer Ft980Sim::block_answer(const std::uint8_t* block) {
 void Ft980Sim::command_apply(const std::uint8_t* block) {
     std::uint8_t opcode = block[4], param = block[3];
     switch (opcode) {
-        case OP_CAT_SWITCH: image_[OFF_CAT_FLAG] = image_[OFF_CAT_FLAG] ? 0 : 1; return;
-        case OP_STEP_UP: display_freq_set(freq_at(display_freq_offset()) + 1); return;
-        case OP_STEP_DOWN: display_freq_set(freq_at(display_freq_offset()) - 1); return;
+        case OP_CAT_SWITCH:
+            image_[OFF_CAT_FLAG] = image_[OFF_CAT_FLAG] ? 0 : 1;
+            return;
+        case OP_STEP_UP:
+            display_freq_set(freq_at(display_freq_offset()) + 1);
+            return;
+        case OP_STEP_DOWN:
+            display_freq_set(freq_at(display_freq_offset()) - 1);
+            return;
         case OP_SET_FSK_SHIFT:
             for (std::uint8_t code : FSK_SHIFT_CODES) {
                 if (param == code) image_[OFF_FSK_SHIFT] = code;
@@ -400,8 +420,11 @@ void Ft980Sim::command_apply(const std::uint8_t* block) {
             if (freq_from_bcd(bcd, freq)) display_freq_set(freq);
             return;
         }
-        case OP_FUNCTION: function_apply(param); return;
-        default: break;
+        case OP_FUNCTION:
+            function_apply(param);
+            return;
+        default:
+            break;
     }
     for (const SettingByte& setting : SETTING_BYTES) {
         if (opcode == setting.opcode) image_[setting.offset] = param;
@@ -457,7 +480,8 @@ void Ft980Sim::function_apply(std::uint8_t param) {
             for (std::size_t i = 0; i < 4; ++i) image_[at + 2 + i] = image_[vfo_freq_offset() + i];
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -482,6 +506,8 @@ std::string Ft980Sim::block_log_line(const std::uint8_t* block) const {
 
 }  // namespace
 
-std::unique_ptr<SimModel> ft980_sim_create() { return std::make_unique<Ft980Sim>(); }
+std::unique_ptr<SimModel> ft980_sim_create() {
+    return std::make_unique<Ft980Sim>();
+}
 
 }  // namespace radiosim

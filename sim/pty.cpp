@@ -12,7 +12,9 @@ namespace radiosim {
 
 namespace {
 
-std::string errno_text(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
+std::string errno_text(const char* what) {
+    return std::string(what) + ": " + std::strerror(errno);
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ std::string pty_open(Pty& pty) {
     cfsetospeed(&tio, B4800);
     if (tcsetattr(pty.slave, TCSANOW, &tio) != 0) return errno_text("tcsetattr");
     int flags = fcntl(pty.master, F_GETFL);
-    if (flags < 0 || fcntl(pty.master, F_SETFL, flags | O_NONBLOCK) != 0) return errno_text("fcntl");
+    if (flags < 0 || fcntl(pty.master, F_SETFL, flags | O_NONBLOCK) != 0)
+        return errno_text("fcntl");
     return "";
 }
 

@@ -24,9 +24,15 @@ struct WireOption {
     bool takes_value;
 };
 constexpr WireOption WIRE_OPTIONS[] = {
-    {"log", true},           {"state", true},      {"pace", false},
-    {"silent", false},       {"silent-after", true}, {"wrong-echo", false},
-    {"wrong-echo-after", true}, {"cut-reply", true}, {"stale", true},
+    {"log", true},
+    {"state", true},
+    {"pace", false},
+    {"silent", false},
+    {"silent-after", true},
+    {"wrong-echo", false},
+    {"wrong-echo-after", true},
+    {"cut-reply", true},
+    {"stale", true},
     {"vanish-after", true},
 };
 
@@ -97,8 +103,8 @@ std::string sim_options_parse(int argc, char** argv, SimOptions& options,
             if (i + 1 >= argc) return "--" + std::string(name) + " needs a value";
             value = argv[++i];
         }
-        std::string error = wire ? wire_option_set(name, value, options)
-                                 : model->option_set(name, value);
+        std::string error =
+            wire ? wire_option_set(name, value, options) : model->option_set(name, value);
         if (!error.empty()) return error;
     }
     return "";

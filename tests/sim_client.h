@@ -45,8 +45,9 @@ inline long sim_ms_left(std::chrono::steady_clock::time_point deadline) {
 
 // One running radiosim. The device path is known once started() is true.
 class SimProcess {
-public:
-    explicit SimProcess(const std::vector<std::string>& options, const std::string& model = "ft980") {
+  public:
+    explicit SimProcess(const std::vector<std::string>& options,
+                        const std::string& model = "ft980") {
         int in[2], out[2];
         if (pipe2(in, O_CLOEXEC) != 0) return;
         if (pipe2(out, O_CLOEXEC) != 0) {
@@ -115,11 +116,11 @@ public:
         return status_;
     }
 
-private:
+  private:
     static std::string line_read(int fd) {
         std::string line;
-        auto deadline = std::chrono::steady_clock::now() +
-                        std::chrono::milliseconds(SIM_START_TIMEOUT_MS);
+        auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(SIM_START_TIMEOUT_MS);
         for (;;) {
             pollfd p = {fd, POLLIN, 0};
             if (poll(&p, 1, static_cast<int>(sim_ms_left(deadline))) <= 0) return {};
@@ -174,7 +175,7 @@ inline Bytes sim_read(int fd, std::size_t n, int timeout_ms) {
 
 // A scratch directory, removed with everything in it at the end.
 class SimTempDir {
-public:
+  public:
     SimTempDir() {
         const char* base = getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/radiosim-XXXXXX";
@@ -188,7 +189,7 @@ public:
     }
     std::string path(const std::string& name) const { return path_ + "/" + name; }
 
-private:
+  private:
     std::string path_;
 };
 

@@ -52,7 +52,7 @@ TEST_F(BoxTest, DegenerateBoxesDrawLittleOrNothing) {
     fill_pattern();
     auto before = all_cells();
     for (auto [l, t, r, b] : {std::array{5, 5, 5, 9}, {0, 3, 9, 9}, {3, 0, 9, 9}, {5, 5, 9, 5},
-                              {9, 9, 5, 5}})
+                              {9, 9, 5, 5}, {70, 3, 81, 9}, {3, 20, 9, 26}})
         draw_box(l, t, r, b, 2, 1);
     EXPECT_EQ(all_cells(), before);
 

@@ -1,6 +1,7 @@
 // The serial port over a pseudo-terminal: the program's side is the slave device, named through
 // TORVA_COMn; the test plays the radio on the master side.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/file.h>
@@ -9,8 +10,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -85,14 +85,15 @@ int64_t elapsed_ms(const std::function<void()>& f) {
         .count();
 }
 
+// Every byte value once, 0xFF not last.
 std::vector<uint8_t> all_byte_values() {
     std::vector<uint8_t> v(256);
-    for (int i = 0; i < 256; ++i) v[i] = uint8_t(i);
+    for (int i = 0; i < 256; ++i) v[i] = uint8_t(i * 7);
     return v;
 }
 
 class SerialTest : public ::testing::Test {
-protected:
+  protected:
     Pty pty;
 
     void SetUp() override {
@@ -193,12 +194,9 @@ TEST(SerialLineTest, ParameterByteGivesSpeedParityStopBitsAndLength) {
     };
     const LineCase cases[] = {
         {0x10, 110, 5, SerialParity::NONE, 1},  // parity 10 is none
-        {0x25, 150, 6, SerialParity::NONE, 2},
-        {0x4E, 300, 7, SerialParity::ODD, 2},
-        {0x63, 600, 8, SerialParity::NONE, 1},
-        {0x83, 1200, 8, SerialParity::NONE, 1},
-        {0xBF, 2400, 8, SerialParity::EVEN, 2},
-        {0xC7, 4800, 8, SerialParity::NONE, 2},
+        {0x25, 150, 6, SerialParity::NONE, 2},  {0x4E, 300, 7, SerialParity::ODD, 2},
+        {0x63, 600, 8, SerialParity::NONE, 1},  {0x83, 1200, 8, SerialParity::NONE, 1},
+        {0xBF, 2400, 8, SerialParity::EVEN, 2}, {0xC7, 4800, 8, SerialParity::NONE, 2},
         {0xFA, 9600, 7, SerialParity::EVEN, 1},
     };
     for (const LineCase& c : cases) {
@@ -219,7 +217,7 @@ TEST_F(SerialTest, LineIsSetAsAskedOrReportedAsFailed) {
     };
     // A pseudo-terminal holds any speed and stop bits, but only 8 bits without parity.
     const LineCase cases[] = {
-        {0x03, B110, false}, {0x27, B150, true},   {0x43, B300, false}, {0x67, B600, true},
+        {0x03, B110, false},  {0x27, B150, true},  {0x43, B300, false}, {0x67, B600, true},
         {0x83, B1200, false}, {0xB7, B2400, true}, {0xC7, B4800, true}, {0xE3, B9600, false},
     };
     ASSERT_EQ(serial_port_present(0), 1);
@@ -248,6 +246,7 @@ TEST_F(SerialTest, EveryByteValuePassesUnchangedBothWays) {
         got.push_back(uint8_t(b));
     }
     EXPECT_EQ(got, bytes);
+    EXPECT_FALSE(serial_line_status() & SERIAL_DATA_READY);
 }
 
 TEST_F(SerialTest, StatusWordShowsWaitingInputForFlushing) {

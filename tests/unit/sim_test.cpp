@@ -1,0 +1,673 @@
+// radiosim over its pseudo-terminal: echo, status replies, command effects on the image, the
+// wire faults, the log and state files. Expected bytes are worked out here from the FT-980
+// wire rules: blocks go parameter 3 first and opcode last, replies come last image byte first.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/sim_client.h"
+
+namespace {
+
+using simtest::Bytes;
+using simtest::sim_read;
+using simtest::sim_write;
+using Offsets = std::vector<std::size_t>;
+using std::chrono::steady_clock;
+
+constexpr int ANSWER_TIMEOUT_MS = 3000;
+constexpr int QUIET_MS = 300;
+constexpr std::size_t IMAGE_SIZE = 148;
+
+// A block in wire order: parameters 3, 2, 1, 0, then the opcode.
+Bytes block(std::uint8_t opcode, std::uint8_t p0 = 0, std::uint8_t p1 = 0, std::uint8_t p2 = 0,
+            std::uint8_t p3 = 0) {
+    return {p3, p2, p1, p0, opcode};
+}
+Bytes function(std::uint8_t param) {
+    return block(0x0A, param);
+}
+// Set frequency: the BCD bytes most significant first in parameters 0 to 3.
+Bytes set_freq(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+    return block(0x08, b0, b1, b2, b3);
+}
+const Bytes STATUS_REQUEST = {0, 0, 0, 0, 0x0B};
+// An opcode the radio does not know: echoed, no reply bytes, no effect.
+const Bytes PROBE = block(0x0E, 0x11, 0x22, 0x33, 0x44);
+
+Bytes reversed(const Bytes& bytes) {
+    return Bytes(bytes.rbegin(), bytes.rend());
+}
+Bytes slice(const Bytes& image, std::size_t offset, std::size_t length) {
+    if (image.size() < offset + length) return {};
+    return Bytes(image.begin() + offset, image.begin() + offset + length);
+}
+Bytes pick(const Bytes& image, const Offsets& offsets) {
+    Bytes picked;
+    for (std::size_t offset : offsets) picked.push_back(offset < image.size() ? image[offset] : 0);
+    return picked;
+}
+Offsets descending(std::size_t count) {
+    Offsets offsets;
+    for (std::size_t i = count; i > 0; --i) offsets.push_back(i - 1);
+    return offsets;
+}
+
+// One radiosim with its log and state file, and the device opened by a client.
+class SimSession {
+  public:
+    explicit SimSession(std::vector<std::string> options, bool flush = true) {
+        options.insert(options.end(), {"--log", log_path(), "--state", state_path()});
+        sim_ = std::make_unique<simtest::SimProcess>(options);
+        if (sim_->started()) fd_ = simtest::sim_device_open(sim_->device(), flush);
+    }
+    SimSession(const SimSession&) = delete;
+    SimSession& operator=(const SimSession&) = delete;
+    ~SimSession() {
+        device_close();
+        EXPECT_EQ(sim_->stop(), 0) << "radiosim did not exit cleanly";
+    }
+
+    bool ready() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    simtest::SimProcess& process() { return *sim_; }
+    std::string log_path() const { return dir_.path("sim.log"); }
+    std::string state_path() const { return dir_.path("sim.state"); }
+    void device_close() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+    Bytes send(const Bytes& bytes, std::size_t answer_length) {
+        EXPECT_TRUE(sim_write(fd_, bytes));
+        return sim_read(fd_, answer_length, ANSWER_TIMEOUT_MS);
+    }
+    // A command whose echo must come back unchanged.
+    void command(const Bytes& bytes) { EXPECT_EQ(send(bytes, 5), bytes); }
+    Bytes status(std::size_t length) { return send(STATUS_REQUEST, length); }
+    // Nothing is left over: the next thing on the wire is the probe's echo.
+    void expect_nothing_pending() { EXPECT_EQ(send(PROBE, 5), PROBE); }
+    void expect_quiet() { EXPECT_TRUE(sim_read(fd_, 1, QUIET_MS).empty()); }
+    Bytes image() const { return simtest::sim_state_read(state_path()); }
+    std::vector<std::string> log_lines() const { return simtest::sim_file_lines(log_path()); }
+
+  private:
+    simtest::SimTempDir dir_;
+    std::unique_ptr<simtest::SimProcess> sim_;
+    int fd_ = -1;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(SimLifecycle, DeviceIsARawTerminalAt4800Baud8N2) {
+    simtest::SimProcess sim({});
+    ASSERT_TRUE(sim.started());
+    EXPECT_EQ(sim.device().rfind("/dev/", 0), 0u) << sim.device();
+    int fd = open(sim.device().c_str(), O_RDWR | O_NOCTTY);
+    ASSERT_GE(fd, 0);
+    termios tio{};
+    ASSERT_EQ(tcgetattr(fd, &tio), 0);
+    EXPECT_EQ(tio.c_lflag & (ECHO | ICANON | ISIG), 0u);
+    EXPECT_EQ(tio.c_oflag & OPOST, 0u);
+    EXPECT_EQ(tio.c_cflag & CSIZE, static_cast<tcflag_t>(CS8));
+    EXPECT_NE(tio.c_cflag & CSTOPB, 0u);
+    EXPECT_EQ(cfgetospeed(&tio), static_cast<speed_t>(B4800));
+    close(fd);
+    EXPECT_EQ(sim.stop(), 0);
+}
+
+TEST(SimLifecycle, EndsCleanly) {
+    struct Case {
+        const char* name;
+        int signal;  // 0: end of stdin
+    };
+    for (const Case& c : {Case{"SIGTERM", SIGTERM}, Case{"SIGINT", SIGINT}, Case{"stdin", 0}}) {
+        SCOPED_TRACE(c.name);
+        simtest::SimProcess sim({"--pace"});
+        ASSERT_TRUE(sim.started());
+        // A client holds the device with half a block sent and a paced answer under way.
+        int fd = simtest::sim_device_open(sim.device());
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(sim_write(fd, STATUS_REQUEST));
+        ASSERT_TRUE(sim_write(fd, {1, 2}));
+        EXPECT_EQ(sim_read(fd, 1, ANSWER_TIMEOUT_MS).size(), 1u);
+        int status = -1;
+        if (c.signal) {
+            status = sim.stop(c.signal);
+        } else {
+            sim.stdin_close();
+            status = sim.wait_exit(simtest::SIM_STOP_TIMEOUT_MS);
+        }
+        EXPECT_TRUE(WIFEXITED(status)) << status;
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        close(fd);
+    }
+}
+
+TEST(SimLifecycle, RejectsBadCommandLines) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--mode", "both"},
+        {"--band", "HAM"},
+        {"--channel", "16"},
+        {"--channel", "-1"},
+        {"--ham-freq", "30.000.00"},
+        {"--gen-freq", "0.099.99"},
+        {"--ham-freq", "14.2"},
+        {"--vfo-mode", "XYZ"},
+        {"--mem", "3=7.000.00"},
+        {"--mem", "16=7.000.00/LSB"},
+        {"--clarifier", "yes"},
+        {"--stale", "x"},
+        {"--cut-reply"},
+        {"--pace=1"},
+        {"--bogus"},
+        {"stray"},
+    };
+    for (const auto& options : cases) {
+        SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : ""));
+        simtest::SimProcess sim(options);
+        EXPECT_FALSE(sim.started());
+        int status = sim.wait_exit(simtest::SIM_STOP_TIMEOUT_MS);
+        EXPECT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+    }
+    simtest::SimProcess unknown_model({}, "ft000");
+    EXPECT_FALSE(unknown_model.started());
+    EXPECT_EQ(WEXITSTATUS(unknown_model.wait_exit(simtest::SIM_STOP_TIMEOUT_MS)), 2);
+}
+
+TEST(SimLifecycle, DeviceStaysAcrossClientReopens) {
+    SimSession session({});
+    ASSERT_TRUE(session.ready());
+    session.command(PROBE);
+    session.device_close();
+    int fd = simtest::sim_device_open(session.process().device());
+    ASSERT_GE(fd, 0);
+    ASSERT_TRUE(sim_write(fd, PROBE));
+    EXPECT_EQ(sim_read(fd, 5, ANSWER_TIMEOUT_MS), PROBE);
+    close(fd);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(SimEcho, EchoesEachBlockByteForByte) {
+    SimSession session({});
+    ASSERT_TRUE(session.ready());
+    for (const Bytes& b : {block(0x01), function(31), set_freq(0x01, 0x42, 0x00, 0x00),
+                           block(0xEE, 0x12, 0x34, 0x56, 0x78), block(0x00)}) {
+        session.command(b);
+    }
+    session.expect_nothing_pending();
+}
+
+TEST(SimEcho, GathersBytesArrivingOneAtATime) {
+    SimSession session({});
+    ASSERT_TRUE(session.ready());
+    const Bytes b = block(0x0A, 0x1F, 0x00, 0x00, 0x00);
+    for (std::uint8_t byte : b) {
+        ASSERT_TRUE(sim_write(session.fd(), {byte}));
+        poll(nullptr, 0, 20);
+    }
+    EXPECT_EQ(sim_read(session.fd(), 5, ANSWER_TIMEOUT_MS), b);
+}
+
+TEST(SimEcho, DropsAPartBlockAfterAPause) {
+    SimSession session({});
+    ASSERT_TRUE(session.ready());
+    ASSERT_TRUE(sim_write(session.fd(), {0x01, 0x02, 0x03}));
+    poll(nullptr, 0, 700);
+    session.command(PROBE);
+    EXPECT_EQ(session.log_lines(), std::vector<std::string>{"0E 11 22 33 44"});
+}
+
+TEST(SimEcho, LogsEveryBlockOpcodeFirst) {
+    SimSession session({"--cat", "on"});
+    ASSERT_TRUE(session.ready());
+    session.command(set_freq(0x01, 0x43, 0x10, 0x00));
+    EXPECT_EQ(session.status(5).size(), 5u);
+    session.command(block(0x06, 0xC0));
+    EXPECT_EQ(session.log_lines(),
+              (std::vector<std::string>{"08 01 43 10 00", "0B 00 00 00 00", "06 C0 00 00 00"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(SimStatus, FullStatusInVfoMode) {
+    SimSession session({"--cat", "on", "--ham-freq", "14.310.00", "--gen-freq", "9.876.54",
+                        "--vfo-mode", "CWN", "--mem", "15=28.123.45/FM"});
+    ASSERT_TRUE(session.ready());
+    session.command(block(0x01));
+    Bytes reply = session.status(IMAGE_SIZE);
+    ASSERT_EQ(reply.size(), IMAGE_SIZE);
+    // Last image byte first: the last byte of memory 15's frequency, the flags last.
+    EXPECT_EQ(reply.front(), 0x45);
+    EXPECT_EQ(reply.back(), 0x20);
+    Bytes image = reversed(reply);
+    EXPECT_EQ(slice(image, 1, 6), (Bytes{0x01, 0x43, 0x10, 0x00, 3, 0x80}));
+    EXPECT_EQ(image[15], 0);
+    EXPECT_EQ(image[18], 0);
+    EXPECT_EQ(image[20], 0);
+    EXPECT_EQ(image[21], 0);
+    EXPECT_NE(image[26], 0);
+    EXPECT_EQ(slice(image, 38, 10),
+              (Bytes{3, 0x80, 0x01, 0x43, 0x10, 0x00, 0x00, 0x98, 0x76, 0x54}));
+    EXPECT_EQ(slice(image, 142, 6), (Bytes{7, 0x80, 0x02, 0x81, 0x23, 0x45}));
+    EXPECT_EQ(image, session.image());
+    session.expect_nothing_pending();
+}
+
+TEST(SimStatus, ChannelSelectInMemModeGives22Bytes) {
+    SimSession session({"--cat", "on", "--mode", "mem", "--channel", "3", "--mem", "3=7.214.56/LSB",
+                        "--mem", "5=21.250.00/CWW"});
+    ASSERT_TRUE(session.ready());
+    session.command(function(5));
+    Bytes reply = session.status(22);
+    ASSERT_EQ(reply.size(), 22u);
+    Bytes image = reversed(reply);
+    EXPECT_EQ(slice(image, 0, 7), (Bytes{0x00, 0x02, 0x12, 0x50, 0x00, 2, 0x80}));
+    EXPECT_EQ(image[15], 5);
+    EXPECT_EQ(image[18], 1);
+    EXPECT_EQ(image[20], 0);
+    EXPECT_EQ(image[21], 0);
+    EXPECT_EQ(image, slice(session.image(), 0, 22));
+    session.expect_nothing_pending();
+}
+
+TEST(SimStatus, SetFrequencyGivesFlagsAndDisplayLastByteFirst) {
+    SimSession session({"--cat", "on"});
+    ASSERT_TRUE(session.ready());
+    session.command(set_freq(0x01, 0x42, 0x50, 0x00));
+    EXPECT_EQ(session.status(5), (Bytes{0x00, 0x50, 0x42, 0x01, 0x20}));
+    session.command(block(0x06, 0xC0));
+    EXPECT_EQ(session.status(1), Bytes{0xC0});
+    session.expect_nothing_pending();
+}
+
+TEST(SimStatus, StatusBeforeAnyCommandIsTheWholeImage) {
+    SimSession session({});
+    ASSERT_TRUE(session.ready());
+    Bytes reply = session.status(IMAGE_SIZE);
+    EXPECT_EQ(reversed(reply), session.image());
+    session.expect_nothing_pending();
+}
+
+// Which image bytes answer the status request after each command, in arrival order.
+TEST(SimStatus, ReplyFollowsTheReplyMaps) {
+    struct Case {
+        Bytes command;
+        Offsets reply;
+    };
+    const Offsets status5 = {4, 3, 2, 1, 0};
+    std::vector<Case> cases = {
+        {block(0x01), descending(IMAGE_SIZE)},
+        {block(0x02), status5},
+        {block(0x03), status5},
+        {block(0x04, 0x21), {22}},
+        {block(0x05, 0x42), {25}},
+        {block(0x06, 0x80), {23}},
+        {block(0x07, 0x5A), {24, 4, 3, 2, 1, 0}},
+        {set_freq(0x00, 0x70, 0x00, 0x00), status5},
+        {block(0x09, 0x13), {28}},
+        {block(0x0C), {}},
+        {block(0xFF), {}},
+        {block(0x00), descending(IMAGE_SIZE)},
+    };
+    for (int param = 0; param <= 50; ++param) {
+        Offsets reply;
+        if (param <= 23 || (param >= 27 && param <= 31) || (param >= 33 && param <= 41)) {
+            reply = descending(22);
+        } else if (param == 24 || param == 32 || param == 43 || param == 44) {
+            reply = status5;
+        } else if (param == 45 || param == 47) {
+            reply = descending(IMAGE_SIZE);
+        }
+        cases.push_back({function(static_cast<std::uint8_t>(param)), reply});
+    }
+    cases.push_back({function(0xFF), {}});
+
+    SimSession session({"--cat", "on"});
+    ASSERT_TRUE(session.ready());
+    for (const Case& c : cases) {
+        SCOPED_TRACE("opcode " + std::to_string(c.command[4]) + " param " +
+                     std::to_string(c.command[3]));
+        session.command(c.command);
+        Bytes image = session.image();
+        EXPECT_EQ(session.status(c.reply.size()), pick(image, c.reply));
+        session.expect_nothing_pending();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+// What commands do to the image; CAT is on unless a case says otherwise.
+TEST(SimCommands, ChangeTheImageAsTheRadioDoes) {
+    using Expect = std::vector<std::pair<std::size_t, Bytes>>;
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<Bytes> commands;
+        Expect image;
+    };
+    const std::vector<Case> cases = {
+        {"mode in VFO mode", {}, {function(16 + 7)}, {{38, {7}}, {5, {7}}}},
+        {"a memory keeps its mode",
+         {"--mode", "mem", "--mem", "0=7.000.00/LSB"},
+         {function(16 + 1)},
+         {{52, {0}}, {5, {0}}}},
+        {"MEM mode",
+         {"--mem", "0=3.700.00/AMN"},
+         {function(30)},
+         {{0, {0x00}}, {18, {1}}, {1, {0x00, 0x37, 0x00, 0x00, 5, 0x80}}}},
+        {"VFO mode",
+         {"--mode", "mem", "--ham-freq", "14.100.00"},
+         {function(31)},
+         {{0, {0x20}}, {18, {0}}, {1, {0x01, 0x41, 0x00, 0x00}}}},
+        {"split receiving on memory", {}, {function(28)}, {{0, {0x08}}, {18, {2}}}},
+        {"split receiving on VFO", {"--mode", "mem"}, {function(29)}, {{0, {0x28}}, {18, {3}}}},
+        {"split ended by VFO mode", {}, {function(29), function(31)}, {{0, {0x20}}, {18, {0}}}},
+        {"general-coverage VFO",
+         {"--gen-freq", "9.000.00"},
+         {function(33)},
+         {{39, {0x00}}, {6, {0x00}}, {1, {0x00, 0x90, 0x00, 0x00}}}},
+        {"ham-band VFO",
+         {"--band", "gen", "--ham-freq", "21.100.00"},
+         {function(34)},
+         {{39, {0x80}}, {6, {0x80}}, {1, {0x02, 0x11, 0x00, 0x00}}}},
+        {"channel chosen in VFO mode", {}, {function(7)}, {{15, {7}}, {0, {0x20}}}},
+        {"channel chosen in MEM mode",
+         {"--mode", "mem", "--mem", "12=15.000.00/AMW"},
+         {function(12)},
+         {{15, {12}}, {1, {0x01, 0x50, 0x00, 0x00, 4, 0x00}}}},
+        {"clarifier on starts at the VFO",
+         {"--ham-freq", "14.123.45"},
+         {function(39)},
+         {{20, {0x20}}, {48, {0x01, 0x41, 0x23, 0x45}}}},
+        {"clarifier off", {"--clarifier", "on"}, {function(39)}, {{20, {0x00}}}},
+        {"clarifier tunes apart from the VFO",
+         {"--ham-freq", "14.000.00"},
+         {function(39), set_freq(0x01, 0x40, 0x01, 0x00)},
+         {{48, {0x01, 0x40, 0x01, 0x00}},
+          {40, {0x01, 0x40, 0x00, 0x00}},
+          {1, {0x01, 0x40, 0x01, 0x00}}}},
+        {"VFO stored into the channel",
+         {"--ham-freq", "18.100.00", "--vfo-mode", "CWW", "--channel", "9"},
+         {function(41)},
+         {{106, {2, 0x80, 0x01, 0x81, 0x00, 0x00}}}},
+        {"memory tune starts at the channel",
+         {"--mode", "mem", "--channel", "2", "--mem", "2=7.100.00/LSB", "--mem-tune", "on"},
+         {},
+         {{21, {1}}, {30, {0x00, 0x71, 0x00, 0x00}}, {1, {0x00, 0x71, 0x00, 0x00}}}},
+        {"memory tune ends with another channel",
+         {"--mode", "mem", "--mem-tune", "on"},
+         {function(4)},
+         {{21, {0}}, {15, {4}}}},
+        {"FSK shift", {}, {block(0x06, 0x40)}, {{23, {0x40}}}},
+        {"unknown FSK shift code", {}, {block(0x06, 0x12)}, {{23, {0x00}}}},
+        {"10 Hz up", {"--ham-freq", "14.099.99"}, {block(0x02)}, {{40, {0x01, 0x41, 0x00, 0x00}}}},
+        {"10 Hz down",
+         {"--ham-freq", "14.100.00"},
+         {block(0x03)},
+         {{40, {0x01, 0x40, 0x99, 0x99}}}},
+        {"30 MHz is out of range",
+         {"--ham-freq", "14.100.00"},
+         {set_freq(0x03, 0x00, 0x00, 0x00)},
+         {{40, {0x01, 0x41, 0x00, 0x00}}}},
+        {"not BCD",
+         {"--ham-freq", "14.100.00"},
+         {set_freq(0x01, 0x4A, 0x00, 0x00)},
+         {{40, {0x01, 0x41, 0x00, 0x00}}}},
+        {"CAT switched on", {"--cat", "off"}, {block(0x00)}, {{26, {1}}}},
+        {"CAT switched off", {}, {block(0x00)}, {{26, {0}}}},
+        {"commands ignored while CAT is off",
+         {"--cat", "off", "--ham-freq", "14.100.00"},
+         {set_freq(0x00, 0x70, 0x00, 0x00), function(30)},
+         {{40, {0x01, 0x41, 0x00, 0x00}}, {0, {0x20}}, {26, {0}}}},
+        // A memory written through the ham VFO from general coverage, and everything put back.
+        {"memory write sequence",
+         {"--mode", "mem", "--channel", "3", "--band", "gen", "--ham-freq", "21.000.00",
+          "--vfo-mode", "AMW", "--mem", "3=3.600.00/LSB"},
+         {function(31), function(34), set_freq(0x01, 0x42, 0x00, 0x00), function(16 + 1),
+          function(41), set_freq(0x02, 0x10, 0x00, 0x00), function(16 + 4), function(33),
+          function(30)},
+         {{70, {1, 0x80, 0x01, 0x42, 0x00, 0x00}},
+          {38, {4, 0x00, 0x02, 0x10, 0x00, 0x00}},
+          {0, {0x00, 0x01, 0x42, 0x00, 0x00, 1, 0x80}},
+          {15, {3}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = {"--cat", "on"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        SimSession session(options);
+        ASSERT_TRUE(session.ready());
+        for (const Bytes& command : c.commands) session.command(command);
+        Bytes image = session.image();
+        ASSERT_EQ(image.size(), IMAGE_SIZE);
+        for (const auto& [offset, bytes] : c.image) {
+            EXPECT_EQ(slice(image, offset, bytes.size()), bytes) << "at offset " << offset;
+        }
+    }
+}
+
+// A new frequency lands in the record on display and nowhere else.
+TEST(SimCommands, SetFrequencyWritesTheDisplayedRecord) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        int offset;  // -1: the radio ignores it
+    };
+    const std::vector<Case> cases = {
+        {"ham-band VFO", {"--band", "ham"}, 40},
+        {"general-coverage VFO", {"--band", "gen"}, 44},
+        {"VFO with clarifier", {"--clarifier", "on"}, 48},
+        {"memory tune", {"--mode", "mem", "--mem-tune", "on"}, 30},
+        {"memory with clarifier", {"--mode", "mem", "--clarifier", "on"}, 34},
+        {"plain memory", {"--mode", "mem"}, -1},
+    };
+    const Bytes freq = {0x01, 0x23, 0x45, 0x67};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = {"--cat", "on"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        SimSession session(options);
+        ASSERT_TRUE(session.ready());
+        Bytes expected = session.image();
+        ASSERT_EQ(expected.size(), IMAGE_SIZE);
+        session.command(set_freq(freq[0], freq[1], freq[2], freq[3]));
+        if (c.offset >= 0) {
+            std::copy(freq.begin(), freq.end(), expected.begin() + 1);
+            std::copy(freq.begin(), freq.end(), expected.begin() + c.offset);
+        }
+        EXPECT_EQ(session.image(), expected);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(SimFaults, SilentRadioNeitherAnswersNorActs) {
+    SimSession session({"--silent"});
+    ASSERT_TRUE(session.ready());
+    Bytes before = session.image();
+    ASSERT_TRUE(sim_write(session.fd(), block(0x00)));
+    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), 1, ANSWER_TIMEOUT_MS).size(), 1u);
+    session.expect_quiet();
+    ASSERT_TRUE(sim_write(session.fd(), STATUS_REQUEST));
+    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), 2, ANSWER_TIMEOUT_MS).size(), 2u);
+    session.expect_quiet();
+    EXPECT_EQ(session.image(), before);
+}
+
+TEST(SimFaults, SilentAfterCountsStatusRequests) {
+    SimSession session({"--silent-after", "2"});
+    ASSERT_TRUE(session.ready());
+    session.command(block(0x00));
+    EXPECT_EQ(session.status(IMAGE_SIZE).size(), IMAGE_SIZE);
+    ASSERT_TRUE(sim_write(session.fd(), block(0x00)));
+    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), 3, ANSWER_TIMEOUT_MS).size(), 3u);
+    session.expect_quiet();
+    EXPECT_EQ(session.image().at(26), 1) << "the third block must not toggle CAT back";
+}
+
+TEST(SimFaults, WrongEchoChangesOneByte) {
+    struct Case {
+        std::vector<std::string> options;
+        std::size_t good_blocks;  // answered right before the echoes go wrong
+    };
+    for (const Case& c : {Case{{"--wrong-echo"}, 0}, Case{{"--wrong-echo-after", "2"}, 2}}) {
+        SCOPED_TRACE(c.options[0]);
+        SimSession session(c.options);
+        ASSERT_TRUE(session.ready());
+        if (c.good_blocks) {
+            session.command(block(0x01));
+            EXPECT_EQ(reversed(session.status(IMAGE_SIZE)), session.image());
+        }
+        const Bytes sent = block(0x01, 0x10, 0x20, 0x30, 0x40);
+        Bytes echo = session.send(sent, 5);
+        ASSERT_EQ(echo.size(), 5u);
+        int differing = 0;
+        for (std::size_t i = 0; i < 5; ++i) differing += echo[i] != sent[i];
+        EXPECT_EQ(differing, 1);
+        // Status replies are not echoes and stay whole.
+        EXPECT_EQ(reversed(session.status(IMAGE_SIZE)), session.image());
+    }
+}
+
+TEST(SimFaults, CutReplyStopsTheReplyEarly) {
+    SimSession session({"--cut-reply", "10", "--cat", "on"});
+    ASSERT_TRUE(session.ready());
+    session.command(block(0x01));
+    Bytes first_ten = pick(session.image(), descending(IMAGE_SIZE));
+    first_ten.resize(10);
+    EXPECT_EQ(session.status(IMAGE_SIZE), first_ten);  // the read times out after ten bytes
+    session.expect_nothing_pending();
+    // A reply shorter than the cut is whole.
+    session.command(set_freq(0x01, 0x42, 0x50, 0x00));
+    EXPECT_EQ(session.status(5), (Bytes{0x00, 0x50, 0x42, 0x01, 0x20}));
+    session.expect_nothing_pending();
+}
+
+TEST(SimFaults, StaleBytesWaitBeforeEachAnswer) {
+    constexpr std::uint8_t JUNK = 0xFF;
+    SimSession session({"--stale", "3", "--cat", "on"}, false);
+    ASSERT_TRUE(session.ready());
+    EXPECT_EQ(sim_read(session.fd(), 3, ANSWER_TIMEOUT_MS), Bytes(3, JUNK));
+    Bytes sent = block(0x01);
+    Bytes expected = sent;
+    expected.insert(expected.end(), 3, JUNK);
+    EXPECT_EQ(session.send(sent, 8), expected);
+    Bytes reply = session.status(IMAGE_SIZE + 3);
+    ASSERT_EQ(reply.size(), IMAGE_SIZE + 3);
+    EXPECT_EQ(Bytes(reply.begin() + IMAGE_SIZE, reply.end()), Bytes(3, JUNK));
+    reply.resize(IMAGE_SIZE);
+    EXPECT_EQ(reversed(reply), session.image());
+}
+
+TEST(SimFaults, PaceTakesTheWireTimeBothWays) {
+    using Micros = std::chrono::microseconds;
+    constexpr double BYTE_US = 11.0 * 1e6 / 4800;  // 8N2 at 4800 baud
+    auto at_least = [&](Micros elapsed, int bytes) {
+        EXPECT_GE(elapsed.count(), static_cast<long>(bytes * BYTE_US) - 1) << bytes << " bytes";
+    };
+    SimSession session({"--pace", "--cat", "on"});
+    ASSERT_TRUE(session.ready());
+    auto t0 = steady_clock::now();
+    session.command(block(0x01));
+    auto t1 = steady_clock::now();
+    // Five bytes in, then five bytes of echo.
+    at_least(std::chrono::duration_cast<Micros>(t1 - t0), 10);
+
+    ASSERT_TRUE(sim_write(session.fd(), STATUS_REQUEST));
+    Bytes first = sim_read(session.fd(), 1, ANSWER_TIMEOUT_MS);
+    auto t2 = steady_clock::now();
+    Bytes rest = sim_read(session.fd(), IMAGE_SIZE - 1, 5 * ANSWER_TIMEOUT_MS);
+    auto t3 = steady_clock::now();
+    ASSERT_EQ(first.size() + rest.size(), IMAGE_SIZE);
+    at_least(std::chrono::duration_cast<Micros>(t2 - t1), 6);
+    at_least(std::chrono::duration_cast<Micros>(t3 - t2), IMAGE_SIZE - 1);
+    first.insert(first.end(), rest.begin(), rest.end());
+    EXPECT_EQ(reversed(first), session.image());
+}
+
+// After the device vanishes the client sees a hangup: poll reports POLLHUP, reads give end of
+// file or EIO, writes fail with EIO.
+void expect_hung_up(int fd) {
+    pollfd p = {fd, POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5 * ANSWER_TIMEOUT_MS), 1);
+    EXPECT_NE(p.revents & POLLHUP, 0);
+    std::uint8_t byte;
+    errno = 0;
+    ssize_t n = read(fd, &byte, 1);
+    EXPECT_TRUE(n == 0 || (n < 0 && errno == EIO)) << n << " " << errno;
+    errno = 0;
+    EXPECT_EQ(write(fd, &byte, 1), -1);
+    EXPECT_EQ(errno, EIO);
+}
+
+TEST(SimFaults, VanishAfterTheLastAnswer) {
+    struct Case {
+        const char* name;
+        bool next_block;  // the client sends on, else waits
+    };
+    for (const Case& c : {Case{"client sends on", true}, Case{"client waits", false}}) {
+        SCOPED_TRACE(c.name);
+        SimSession session({"--vanish-after", "2"});
+        ASSERT_TRUE(session.ready());
+        session.command(block(0x01));
+        EXPECT_EQ(session.status(IMAGE_SIZE).size(), IMAGE_SIZE);
+        if (c.next_block) {
+            ASSERT_TRUE(sim_write(session.fd(), block(0x01)));
+        }
+        expect_hung_up(session.fd());
+        session.device_close();
+        EXPECT_FALSE(std::filesystem::exists(session.process().device()));
+        EXPECT_EQ(session.log_lines().size(), 2u);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(SimFiles, StateFileIsOneHexLineFromTheStart) {
+    SimSession session({});
+    ASSERT_TRUE(session.ready());
+    std::vector<std::string> lines = simtest::sim_file_lines(session.state_path());
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].size(), 2 * IMAGE_SIZE);
+    EXPECT_EQ(lines[0].find_first_not_of("0123456789ABCDEF"), std::string::npos);
+    // The documented start: VFO mode on the ham-band VFO at 14.200.00 USB, general coverage at
+    // 5.000.00, channel 0, no split, clarifier or memory tune, CAT off.
+    Bytes image = session.image();
+    EXPECT_EQ(slice(image, 0, 7), (Bytes{0x20, 0x01, 0x42, 0x00, 0x00, 1, 0x80}));
+    EXPECT_EQ(slice(image, 38, 10),
+              (Bytes{1, 0x80, 0x01, 0x42, 0x00, 0x00, 0x00, 0x50, 0x00, 0x00}));
+    for (std::size_t offset : {15, 18, 20, 21, 26}) EXPECT_EQ(image[offset], 0) << offset;
+}
+
+TEST(SimFiles, LogIsAppendedAcrossRuns) {
+    simtest::SimTempDir dir;
+    std::string log = dir.path("runs.log");
+    for (int run = 0; run < 2; ++run) {
+        simtest::SimProcess sim({"--log", log});
+        ASSERT_TRUE(sim.started());
+        int fd = simtest::sim_device_open(sim.device());
+        ASSERT_GE(fd, 0);
+        ASSERT_TRUE(sim_write(fd, PROBE));
+        EXPECT_EQ(sim_read(fd, 5, ANSWER_TIMEOUT_MS), PROBE);
+        close(fd);
+        EXPECT_EQ(sim.stop(), 0);
+    }
+    EXPECT_EQ(simtest::sim_file_lines(log),
+              (std::vector<std::string>{"0E 11 22 33 44", "0E 11 22 33 44"}));
+}
+
+}  // namespace
