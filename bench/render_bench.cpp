@@ -6,10 +6,14 @@
 #include <pty.h>
 #include <unistd.h>
 
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
+#include <utility>
 
 #include "platform/screen.h"
 #include "platform/terminal_console.h"
@@ -18,9 +22,16 @@ namespace {
 
 constexpr char MARKER = '\xFF';  // never part of UTF-8 text or of a control sequence
 
+// A pseudo-terminal whose far side is read by a thread of its own, so that no
+// write ever waits for room, and counted.
 struct CountedTerminal {
     int master = -1, slave = -1;
     std::unique_ptr<TerminalConsole> console;
+    std::mutex mutex;
+    std::condition_variable arrived;
+    size_t bytes = 0;  // since the last take_bytes
+    int markers = 0;   // markers read so far
+    int markers_sent = 0;
 
     CountedTerminal() {
         winsize ws{SCREEN_ROWS, SCREEN_COLS, 0, 0};
@@ -36,20 +47,31 @@ struct CountedTerminal {
             std::fprintf(stderr, "render_bench: %s\n", error.c_str());
             std::abort();
         }
+        std::thread(&CountedTerminal::count, this).detach();
+    }
+
+    void count() {
+        char buf[8192];
+        for (ssize_t r; (r = read(master, buf, sizeof buf)) > 0;) {
+            std::lock_guard lock(mutex);
+            for (ssize_t i = 0; i < r; ++i) {
+                if (buf[i] == MARKER)
+                    ++markers;
+                else
+                    ++bytes;
+            }
+            arrived.notify_all();
+        }
     }
 
     // Bytes the terminal received since the last call. The marker written after
-    // them arrives last, so reading up to it collects everything.
+    // them arrives last, so once it is read everything has been counted.
     size_t take_bytes() {
         if (write(slave, &MARKER, 1) != 1) std::abort();
-        size_t n = 0;
-        char buf[8192];
-        for (;;) {
-            ssize_t r = read(master, buf, sizeof buf);
-            if (r <= 0) std::abort();
-            n += static_cast<size_t>(r);
-            if (buf[r - 1] == MARKER) return n - 1;
-        }
+        ++markers_sent;
+        std::unique_lock lock(mutex);
+        arrived.wait(lock, [this] { return markers == markers_sent; });
+        return std::exchange(bytes, 0);
     }
 };
 

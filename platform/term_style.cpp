@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr int NORMAL_FG = 7;  // pair 0: light grey on black
+constexpr int NORMAL_FG = 7;  // light grey
 
 // BIOS colours number red 4 and blue 1, ANSI the other way round.
 constexpr int bios_to_ansi(int c) { return (c & 0x0A) | ((c & 1) << 2) | ((c >> 2) & 1); }
@@ -28,7 +28,9 @@ TermStyle term_style(uint8_t attr, TermCaps caps) {
     s.fg = bios_to_ansi(bright ? fg : fg & 7);
     s.bg = bios_to_ansi(bg);
     s.bold = intense && !bright;
-    // Index bg * colours + fg; the XOR puts light grey on black at pair 0.
-    s.pair = (s.bg * fg_colours + s.fg) ^ NORMAL_FG;
+    // Pair 0 is the terminal's default colours. With room to spare it stays out
+    // of use; with just enough pairs the XOR moves light grey on black to it.
+    int index = s.bg * fg_colours + s.fg, combinations = fg_colours * 8;
+    s.pair = caps.color_pairs > combinations ? index + 1 : index ^ NORMAL_FG;
     return s;
 }

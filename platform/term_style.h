@@ -11,7 +11,8 @@ struct TermCaps {
 
 struct TermStyle {
     int fg, bg;  // curses colour numbers; -1 on a monochrome terminal
-    int pair;    // curses colour pair; pair 0 stands for light grey on black
+    int pair;    // curses colour pair; when it is 0 the terminal's default colours
+                 // must be made light grey on black (assume_default_colors)
     bool bold, blink, reverse;
 };
 

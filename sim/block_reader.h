@@ -13,7 +13,7 @@ namespace radiosim {
 constexpr Clock::duration BLOCK_RESYNC_GAP = std::chrono::milliseconds(500);
 
 class BlockReader {
-  public:
+public:
     explicit BlockReader(std::size_t size) : block_(size) {}
 
     // Adds a byte that came in at time at; true when it completes a block (see block()).
@@ -28,7 +28,7 @@ class BlockReader {
 
     const std::uint8_t* block() const { return block_.data(); }
 
-  private:
+private:
     std::vector<std::uint8_t> block_;
     std::size_t fill_ = 0;
     Clock::time_point last_{};

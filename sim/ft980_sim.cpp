@@ -5,132 +5,16 @@
 #include <string>
 
 #include "sim/freq.h"
+#include "sim/ft980_layout.h"
+#include "sim/ft980_start.h"
 
 namespace radiosim {
 
+using namespace ft980;
+
 namespace {
 
-constexpr std::size_t IMAGE_SIZE = 148;
 constexpr std::size_t BLOCK_SIZE = 5;
-constexpr int MEMORY_COUNT = 16;
-
-// Status image offsets.
-constexpr std::size_t OFF_FLAGS = 0;
-constexpr std::size_t OFF_DISPLAY_FREQ = 1;
-constexpr std::size_t OFF_DISPLAY_MODE = 5;
-constexpr std::size_t OFF_DISPLAY_BAND = 6;
-constexpr std::size_t OFF_MEMORY_CHANNEL = 15;
-constexpr std::size_t OFF_SPLIT_MODE = 18;
-constexpr std::size_t OFF_CLARIFIER_FLAGS = 20;
-constexpr std::size_t OFF_MEM_TUNE_FLAG = 21;
-constexpr std::size_t OFF_FSK_SHIFT = 23;
-constexpr std::size_t OFF_CAT_FLAG = 26;
-constexpr std::size_t OFF_MEM_TUNE_FREQ = 30;
-constexpr std::size_t OFF_MEM_CLAR_FREQ = 34;
-constexpr std::size_t OFF_VFO_MODE = 38;
-constexpr std::size_t OFF_VFO_BAND = 39;
-constexpr std::size_t OFF_HAM_VFO = 40;
-constexpr std::size_t OFF_GEN_VFO = 44;
-constexpr std::size_t OFF_CLARIFIER = 48;
-constexpr std::size_t OFF_MEMORY = 52;  // 6 bytes a channel: mode, band, frequency
-constexpr std::size_t MEMORY_RECORD = 6;
-
-constexpr std::uint8_t FLAG_VFO = 0x20;
-constexpr std::uint8_t FLAG_SPLIT = 0x08;
-constexpr std::uint8_t CLARIFIER_ON = 0x20;
-constexpr std::uint8_t BAND_GEN = 0x00;
-constexpr std::uint8_t BAND_HAM = 0x80;
-
-constexpr std::uint8_t SPLIT_OFF_VFO = 0;
-constexpr std::uint8_t SPLIT_OFF_MEM = 1;
-constexpr std::uint8_t SPLIT_RXM = 2;
-constexpr std::uint8_t SPLIT_RXV = 3;
-
-constexpr std::uint8_t OP_CAT_SWITCH = 0x00;
-constexpr std::uint8_t OP_STEP_UP = 0x02;
-constexpr std::uint8_t OP_STEP_DOWN = 0x03;
-constexpr std::uint8_t OP_SET_FSK_SHIFT = 0x06;
-constexpr std::uint8_t OP_SET_FREQ = 0x08;
-constexpr std::uint8_t OP_FUNCTION = 0x0A;
-constexpr std::uint8_t OP_STATUS_REQUEST = 0x0B;
-
-// First parameter of OP_FUNCTION.
-constexpr std::uint8_t FN_MODE_FIRST = 16;
-constexpr std::uint8_t FN_MODE_LAST = 23;
-constexpr std::uint8_t FN_SPLIT_RXM = 28;
-constexpr std::uint8_t FN_SPLIT_RXV = 29;
-constexpr std::uint8_t FN_MEM = 30;
-constexpr std::uint8_t FN_VFO = 31;
-constexpr std::uint8_t FN_GEN_VFO = 33;
-constexpr std::uint8_t FN_HAM_VFO = 34;
-constexpr std::uint8_t FN_CLARIFIER = 39;
-constexpr std::uint8_t FN_STORE = 41;
-
-// Opcodes that only store their parameter in a byte of the image.
-struct SettingByte {
-    std::uint8_t opcode;
-    std::size_t offset;
-};
-constexpr SettingByte SETTING_BYTES[] = {{0x04, 22}, {0x05, 25}, {0x07, 24}, {0x09, 28}};
-
-constexpr std::uint8_t FSK_SHIFT_CODES[] = {0x00, 0xC0, 0x40, 0x80};
-
-constexpr const char* MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AMW", "AMN", "FSK", "FM"};
-constexpr std::uint8_t MODE_LSB = 0;
-constexpr std::uint8_t MODE_USB = 1;
-constexpr std::uint8_t MODE_CWN = 3;
-constexpr std::uint8_t MODE_AMW = 4;
-constexpr std::uint8_t MODE_AMN = 5;
-constexpr std::uint8_t MODE_FSK = 6;
-constexpr std::uint8_t MODE_FM = 7;
-
-// Frequencies in 10 Hz units.
-constexpr std::uint32_t FREQ_MIN = 10000;      // 0.100.00 MHz
-constexpr std::uint32_t FREQ_LIMIT = 3000000;  // 30.000.00 MHz, excluded
-
-struct FreqRange {
-    std::uint32_t low, high;  // high excluded
-};
-constexpr FreqRange HAM_BANDS[] = {
-    {150000, 200000},   {350000, 400000},   {700000, 750000},   {1000000, 1050000},
-    {1400000, 1450000}, {1800000, 1850000}, {2100000, 2150000}, {2450000, 2500000},
-    {2800000, 2850000}, {2850000, 2900000}, {2900000, 2950000}, {2950000, 3000000},
-};
-
-struct Channel {
-    std::uint32_t freq;
-    std::uint8_t mode;
-};
-
-constexpr std::array<Channel, MEMORY_COUNT> MEMORY_DEFAULTS = {{
-    {185000, MODE_LSB},
-    {375000, MODE_LSB},
-    {705000, MODE_LSB},
-    {1012000, MODE_CWN},
-    {1420000, MODE_USB},
-    {1810000, MODE_USB},
-    {2130000, MODE_USB},
-    {2495000, MODE_USB},
-    {2850000, MODE_USB},
-    {2960000, MODE_FM},
-    {50000, MODE_AMW},
-    {500000, MODE_AMN},
-    {950000, MODE_AMW},
-    {1500000, MODE_AMW},
-    {1200000, MODE_FSK},
-    {2700000, MODE_FM},
-}};
-
-bool freq_in_range(std::uint32_t f) {
-    return f >= FREQ_MIN && f < FREQ_LIMIT;
-}
-
-bool freq_in_ham_band(std::uint32_t f) {
-    for (const FreqRange& r : HAM_BANDS) {
-        if (f >= r.low && f < r.high) return true;
-    }
-    return false;
-}
 
 struct ReplyPart {
     std::size_t offset, length;
@@ -169,52 +53,8 @@ std::vector<ReplyPart> reply_parts(std::uint8_t opcode, std::uint8_t param) {
     return {};
 }
 
-bool on_off_parse(std::string_view value, bool& on) {
-    on = value == "on";
-    return on || value == "off";
-}
-
-bool mode_parse(std::string_view value, std::uint8_t& mode) {
-    for (std::uint8_t i = 0; i < std::size(MODE_NAMES); ++i) {
-        if (value == MODE_NAMES[i]) {
-            mode = i;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool channel_parse(std::string_view value, int& channel) {
-    if (value.empty() || value.size() > 2) return false;
-    int n = 0;
-    for (char c : value) {
-        if (c < '0' || c > '9') return false;
-        n = n * 10 + (c - '0');
-    }
-    if (n >= MEMORY_COUNT) return false;
-    channel = n;
-    return true;
-}
-
-bool radio_freq_parse(std::string_view value, std::uint32_t& freq) {
-    return freq_parse(value, freq) && freq_in_range(freq);
-}
-
-struct StartState {
-    bool vfo = true;
-    std::uint8_t band = BAND_HAM;
-    int channel = 0;
-    std::uint32_t ham_freq = 1420000;
-    std::uint32_t gen_freq = 500000;
-    std::uint8_t vfo_mode = MODE_USB;
-    std::array<Channel, MEMORY_COUNT> memories = MEMORY_DEFAULTS;
-    bool clarifier = false;
-    bool mem_tune = false;
-    bool cat = false;
-};
-
 class Ft980Sim final : public SimModel {
-  public:
+public:
     bool option_known(std::string_view name) const override;
     std::string option_set(std::string_view name, std::string_view value) override;
     const char* option_usage() const override;
@@ -225,7 +65,7 @@ class Ft980Sim final : public SimModel {
     std::string block_log_line(const std::uint8_t* block) const override;
     Bytes image() const override { return Bytes(image_.begin(), image_.end()); }
 
-  private:
+private:
     std::uint32_t freq_at(std::size_t offset) const;
     void freq_put(std::size_t offset, std::uint32_t freq);
     bool vfo_mode() const { return image_[OFF_FLAGS] & FLAG_VFO; }
@@ -253,57 +93,15 @@ class Ft980Sim final : public SimModel {
 };
 
 bool Ft980Sim::option_known(std::string_view name) const {
-    constexpr std::string_view NAMES[] = {"mode",     "band", "channel",   "ham-freq", "gen-freq",
-                                          "vfo-mode", "mem",  "clarifier", "mem-tune", "cat"};
-    for (std::string_view n : NAMES) {
-        if (n == name) return true;
-    }
-    return false;
+    return start_option_known(name);
 }
 
 std::string Ft980Sim::option_set(std::string_view name, std::string_view value) {
-    bool ok = false;
-    if (name == "mode") {
-        ok = value == "vfo" || value == "mem";
-        start_.vfo = value == "vfo";
-    } else if (name == "band") {
-        ok = value == "ham" || value == "gen";
-        start_.band = value == "ham" ? BAND_HAM : BAND_GEN;
-    } else if (name == "channel") {
-        ok = channel_parse(value, start_.channel);
-    } else if (name == "ham-freq") {
-        ok = radio_freq_parse(value, start_.ham_freq);
-    } else if (name == "gen-freq") {
-        ok = radio_freq_parse(value, start_.gen_freq);
-    } else if (name == "vfo-mode") {
-        ok = mode_parse(value, start_.vfo_mode);
-    } else if (name == "mem") {
-        std::size_t eq = value.find('='), slash = value.find('/');
-        int k = 0;
-        Channel ch{};
-        ok = eq != std::string_view::npos && slash != std::string_view::npos && eq < slash &&
-             channel_parse(value.substr(0, eq), k) &&
-             radio_freq_parse(value.substr(eq + 1, slash - eq - 1), ch.freq) &&
-             mode_parse(value.substr(slash + 1), ch.mode);
-        if (ok) start_.memories[k] = ch;
-    } else if (name == "clarifier") {
-        ok = on_off_parse(value, start_.clarifier);
-    } else if (name == "mem-tune") {
-        ok = on_off_parse(value, start_.mem_tune);
-    } else if (name == "cat") {
-        ok = on_off_parse(value, start_.cat);
-    }
-    if (ok) return {};
-    return "--" + std::string(name) + ": bad value '" + std::string(value) + "'";
+    return start_option_set(start_, name, value);
 }
 
 const char* Ft980Sim::option_usage() const {
-    return "ft980 options:\n"
-           "  --mode vfo|mem  --band ham|gen  --channel N (0..15)\n"
-           "  --ham-freq MM.KKK.HH  --gen-freq MM.KKK.HH  --vfo-mode "
-           "LSB|USB|CWW|CWN|AMW|AMN|FSK|FM\n"
-           "  --mem K=MM.KKK.HH/MODE (repeatable)  --clarifier on|off  --mem-tune on|off\n"
-           "  --cat on|off\n";
+    return START_USAGE;
 }
 
 void Ft980Sim::start() {

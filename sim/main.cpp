@@ -36,8 +36,13 @@ bool signals_install() {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGTERM);
+    sigaddset(&stop_signals, SIGINT);
     return sigaction(SIGTERM, &action, nullptr) == 0 && sigaction(SIGINT, &action, nullptr) == 0 &&
-           sigaction(SIGPIPE, &ignore, nullptr) == 0;
+           sigaction(SIGPIPE, &ignore, nullptr) == 0 &&
+           sigprocmask(SIG_UNBLOCK, &stop_signals, nullptr) == 0;
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ struct Answer {
 };
 
 class SimModel {
-  public:
+public:
     virtual ~SimModel() = default;
 
     // Start options, all of the form --name VALUE. option_known tells whether the model takes

@@ -10,7 +10,7 @@ namespace radiosim {
 
 // Appends one flushed line per block.
 class SimLog {
-  public:
+public:
     SimLog() = default;
     SimLog(const SimLog&) = delete;
     SimLog& operator=(const SimLog&) = delete;
@@ -19,7 +19,7 @@ class SimLog {
     bool open(const std::string& path);
     void line(const std::string& text);
 
-  private:
+private:
     std::FILE* file_ = nullptr;
 };
 

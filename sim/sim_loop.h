@@ -16,13 +16,13 @@
 namespace radiosim {
 
 class SimLoop {
-  public:
+public:
     // wake_fd becomes readable when the loop must end (signal); log may be null.
     SimLoop(SimModel& model, const SimOptions& options, SimLog* log, Pty& pty, int wake_fd);
     // Runs until wake_fd is readable or stdin reaches its end.
     void run();
 
-  private:
+private:
     struct TimedByte {
         std::uint8_t value;
         Clock::time_point at;

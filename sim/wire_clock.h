@@ -13,13 +13,13 @@ constexpr Clock::duration WIRE_BYTE_TIME = std::chrono::nanoseconds(11LL * 10000
 // When each byte of a stream is through the wire: bytes follow each other back to back, and a
 // byte handed over at now starts at once when the line is idle.
 class WireClock {
-  public:
+public:
     Clock::time_point next(Clock::time_point now) {
         end_ = std::max(now, end_) + WIRE_BYTE_TIME;
         return end_;
     }
 
-  private:
+private:
     Clock::time_point end_{};
 };
 

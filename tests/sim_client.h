@@ -45,7 +45,7 @@ inline long sim_ms_left(std::chrono::steady_clock::time_point deadline) {
 
 // One running radiosim. The device path is known once started() is true.
 class SimProcess {
-  public:
+public:
     explicit SimProcess(const std::vector<std::string>& options,
                         const std::string& model = "ft980") {
         int in[2], out[2];
@@ -116,7 +116,7 @@ class SimProcess {
         return status_;
     }
 
-  private:
+private:
     static std::string line_read(int fd) {
         std::string line;
         auto deadline =
@@ -175,7 +175,7 @@ inline Bytes sim_read(int fd, std::size_t n, int timeout_ms) {
 
 // A scratch directory, removed with everything in it at the end.
 class SimTempDir {
-  public:
+public:
     SimTempDir() {
         const char* base = getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/radiosim-XXXXXX";
@@ -189,7 +189,7 @@ class SimTempDir {
     }
     std::string path(const std::string& name) const { return path_ + "/" + name; }
 
-  private:
+private:
     std::string path_;
 };
 

@@ -66,7 +66,7 @@ Offsets descending(std::size_t count) {
 
 // One radiosim with its log and state file, and the device opened by a client.
 class SimSession {
-  public:
+public:
     explicit SimSession(std::vector<std::string> options, bool flush = true) {
         options.insert(options.end(), {"--log", log_path(), "--state", state_path()});
         sim_ = std::make_unique<simtest::SimProcess>(options);
@@ -102,7 +102,7 @@ class SimSession {
     Bytes image() const { return simtest::sim_state_read(state_path()); }
     std::vector<std::string> log_lines() const { return simtest::sim_file_lines(log_path()); }
 
-  private:
+private:
     simtest::SimTempDir dir_;
     std::unique_ptr<simtest::SimProcess> sim_;
     int fd_ = -1;

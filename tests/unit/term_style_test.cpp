@@ -55,20 +55,30 @@ TEST(TermStyle, BlinkBitKeepsColours) {
     EXPECT_TRUE(term_style(0x87, MONO).blink);
 }
 
-// Each colour combination gets one pair inside the terminal's range, and pair 0
-// (the terminal's default, set to light grey on black) only light grey on black.
+// Each colour combination gets one pair inside the terminal's range. Pair 0,
+// the terminal's default colours, is left alone while pairs are plentiful and
+// holds light grey on black when they are just enough.
 TEST(TermStyle, PairsAreOnePerColourCombination) {
-    for (TermCaps caps : {MANY, EIGHT}) {
+    struct {
+        TermCaps caps;
+        size_t combinations;
+        bool pair0_used;
+    } const cases[] = {
+        {MANY, 128, false},     {TermCaps{16, 128}, 128, true}, {TermCaps{16, 256}, 128, false},
+        {EIGHT, 64, true},      {TermCaps{8, 65}, 64, false},   {SIXTEEN_FEW_PAIRS, 64, true},
+    };
+    for (const auto& c : cases) {
         std::map<int, std::pair<int, int>> colours_of_pair;
         for (int a = 0; a < 256; ++a) {
-            TermStyle s = term_style(a, caps);
+            TermStyle s = term_style(a, c.caps);
             ASSERT_GE(s.pair, 0);
-            ASSERT_LT(s.pair, caps.color_pairs);
+            ASSERT_LT(s.pair, c.caps.color_pairs);
             auto [it, added] = colours_of_pair.emplace(s.pair, std::pair{s.fg, s.bg});
             EXPECT_EQ(it->second, (std::pair{s.fg, s.bg})) << "attribute " << a;
         }
-        EXPECT_EQ(colours_of_pair.size(), caps.colors >= 16 ? 128u : 64u);
-        EXPECT_EQ(colours_of_pair.at(0), (std::pair{WHITE, BLACK}));
+        EXPECT_EQ(colours_of_pair.size(), c.combinations);
+        EXPECT_EQ(colours_of_pair.count(0), c.pair0_used ? 1u : 0u) << c.caps.color_pairs;
+        if (c.pair0_used) EXPECT_EQ(colours_of_pair.at(0), (std::pair{WHITE, BLACK}));
     }
 }
 
