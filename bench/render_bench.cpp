@@ -151,7 +151,9 @@ void full_repaint(benchmark::State& state, void (*paint)()) {
     state.counters["bytes"] = benchmark::Counter(double(bytes), benchmark::Counter::kAvgIterations);
 }
 
-void BM_FullRepaintTypical(benchmark::State& state) { full_repaint(state, paint_typical); }
+void BM_FullRepaintTypical(benchmark::State& state) {
+    full_repaint(state, paint_typical);
+}
 void BM_FullRepaintEveryCellColoured(benchmark::State& state) {
     full_repaint(state, paint_every_cell_coloured);
 }

@@ -13,7 +13,9 @@ int reply_len;
 
 namespace {
 
-int no_reply() { return 0; }
+int no_reply() {
+    return 0;
+}
 void place_nothing(const uint8_t*, int) {}
 void fix_nothing(int) {}
 const CatModelHooks NO_MODEL = {no_reply, place_nothing, fix_nothing};
@@ -21,11 +23,13 @@ const CatModelHooks* model = &NO_MODEL;
 
 }  // namespace
 
-void cat_set_model_hooks(const CatModelHooks* hooks) { model = hooks ? hooks : &NO_MODEL; }
+void cat_set_model_hooks(const CatModelHooks* hooks) {
+    model = hooks ? hooks : &NO_MODEL;
+}
 
 int cat_send_block(const uint8_t* block) {
-    for (int dropped = 0;
-         dropped < CAT_FLUSH_LIMIT && (serial_line_status() & SERIAL_DATA_READY); ++dropped)
+    for (int dropped = 0; dropped < CAT_FLUSH_LIMIT && (serial_line_status() & SERIAL_DATA_READY);
+         ++dropped)
         serial_read_raw();
     for (int i = CAT_BLOCK_SIZE - 1; i >= 0; --i)
         if (serial_send_byte(block[i]) == -1) return -1;

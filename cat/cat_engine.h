@@ -26,7 +26,7 @@ extern int reply_len;
 
 // What differs per radio model, installed by the model's driver.
 struct CatModelHooks {
-    int (*reply_length)();                              // bytes expected for cat_block's command
+    int (*reply_length)();                               // bytes expected for cat_block's command
     void (*place_reply)(const uint8_t* reply, int len);  // reversed reply into the image
     void (*fixup_display)(int len);                      // touch-up after every reply
 };

@@ -9,4 +9,6 @@ void cat_set_failure_report(CatFailureReport report) {
     failure_report = report ? report : report_nothing;
 }
 
-void cat_report_failure() { failure_report(); }
+void cat_report_failure() {
+    failure_report();
+}

@@ -4,13 +4,13 @@ namespace {
 
 // Row by row as in CP437_UNICODE; 0x20-0x7E are filled in below.
 constexpr char ASCII_HIGH[128 + 1] =
-    "CueaaaaceeeiiiAA"  // 0x80
-    "EaAooouuyOUcLYPf"  // 0x90
-    "aiounNao?--%%!<>"  // 0xA0
-    "###|++++++|+++++"  // 0xB0
-    "++++-++++++++-++"  // 0xC0
-    "+++++++++++#####"  // 0xD0
-    "aBGpSsutFOOd8fen"  // 0xE0
+    "CueaaaaceeeiiiAA"   // 0x80
+    "EaAooouuyOUcLYPf"   // 0x90
+    "aiounNao?--%%!<>"   // 0xA0
+    "###|++++++|+++++"   // 0xB0
+    "++++-++++++++-++"   // 0xC0
+    "+++++++++++#####"   // 0xD0
+    "aBGpSsutFOOd8fen"   // 0xE0
     "=+><()/~o..vn2# ";  // 0xF0
 
 constexpr char ASCII_LOW[32 + 1] =

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+// Eight code points a row: the row and column give the two hex digits of the byte.
+// clang-format off
 constexpr std::array<char32_t, 256> CP437_UNICODE = {
     // 0x00: blank; 0x01-0x1F: the glyphs the PC shows for control codes
     0x0020, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
@@ -44,8 +46,11 @@ constexpr std::array<char32_t, 256> CP437_UNICODE = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248,
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+// clang-format on
 
-constexpr char32_t cp437_unicode(uint8_t ch) { return CP437_UNICODE[ch]; }
+constexpr char32_t cp437_unicode(uint8_t ch) {
+    return CP437_UNICODE[ch];
+}
 
 // A printable ASCII character that looks most like the CP437 one: lines become
 // - and |, corners and crossings +, blocks #, accented letters their base letter.

@@ -12,9 +12,9 @@ struct FinalKey {
 
 // CSI and SS3 sequences ending in a letter: ESC [ A, ESC O A, ESC [ 1 ; 5 D ...
 constexpr FinalKey LETTER_KEYS[] = {
-    {'A', K_UP, K_UP},        {'B', K_DOWN, K_DOWN},           {'C', K_RIGHT, K_CTRL_RIGHT},
-    {'D', K_LEFT, K_CTRL_LEFT}, {'H', K_HOME, K_HOME},         {'F', K_END, K_END},
-    {'P', K_F1, K_F1},        {'Q', K_F1 + 1, K_F1 + 1},       {'R', K_F1 + 2, K_F1 + 2},
+    {'A', K_UP, K_UP},          {'B', K_DOWN, K_DOWN},     {'C', K_RIGHT, K_CTRL_RIGHT},
+    {'D', K_LEFT, K_CTRL_LEFT}, {'H', K_HOME, K_HOME},     {'F', K_END, K_END},
+    {'P', K_F1, K_F1},          {'Q', K_F1 + 1, K_F1 + 1}, {'R', K_F1 + 2, K_F1 + 2},
     {'S', K_F1 + 3, K_F1 + 3},
 };
 
@@ -31,10 +31,9 @@ struct TildeKey {
 
 // ESC [ n ~
 constexpr TildeKey TILDE_KEYS[] = {
-    {1, K_HOME},       {2, K_INS},        {3, K_DEL},        {4, K_END},        {5, K_PGUP},
-    {6, K_PGDN},       {7, K_HOME},       {8, K_END},        {11, K_F1},        {12, K_F1 + 1},
-    {13, K_F1 + 2},    {14, K_F1 + 3},    {15, K_F1 + 4},    {17, K_F1 + 5},    {18, K_F1 + 6},
-    {19, K_F1 + 7},    {20, K_F1 + 8},    {21, K_F1 + 9},
+    {1, K_HOME},    {2, K_INS},     {3, K_DEL},     {4, K_END},     {5, K_PGUP},    {6, K_PGDN},
+    {7, K_HOME},    {8, K_END},     {11, K_F1},     {12, K_F1 + 1}, {13, K_F1 + 2}, {14, K_F1 + 3},
+    {15, K_F1 + 4}, {17, K_F1 + 5}, {18, K_F1 + 6}, {19, K_F1 + 7}, {20, K_F1 + 8}, {21, K_F1 + 9},
 };
 
 struct Params {
@@ -90,11 +89,17 @@ int utf8_continuations(uint8_t lead) {
 
 void KeyDecoder::feed(uint8_t byte, int64_t now_ms) {
     switch (state_) {
-        case State::GROUND: ground(byte, now_ms); break;
-        case State::ESC: escape(byte, now_ms); break;
+        case State::GROUND:
+            ground(byte, now_ms);
+            break;
+        case State::ESC:
+            escape(byte, now_ms);
+            break;
         case State::CSI:
         case State::SS3:
-        case State::LINUX_FN: sequence(byte, now_ms); break;
+        case State::LINUX_FN:
+            sequence(byte, now_ms);
+            break;
         case State::UTF8:
             if (byte >= 0x80 && byte <= 0xBF) {
                 if (--utf8_left_ == 0) state_ = State::GROUND;

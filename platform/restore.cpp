@@ -9,8 +9,7 @@
 namespace {
 
 constexpr int MAX_RESTORES = 16;
-constexpr int HANDLED_SIGNALS[] = {SIGTERM, SIGHUP,  SIGSEGV, SIGBUS,
-                                   SIGFPE,  SIGILL, SIGABRT};
+constexpr int HANDLED_SIGNALS[] = {SIGTERM, SIGHUP, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 void (*restores[MAX_RESTORES])();
 volatile sig_atomic_t restore_count = 0;

@@ -5,12 +5,16 @@ namespace {
 constexpr int NORMAL_FG = 7;  // light grey
 
 // BIOS colours number red 4 and blue 1, ANSI the other way round.
-constexpr int bios_to_ansi(int c) { return (c & 0x0A) | ((c & 1) << 2) | ((c >> 2) & 1); }
+constexpr int bios_to_ansi(int c) {
+    return (c & 0x0A) | ((c & 1) << 2) | ((c >> 2) & 1);
+}
 
 // Grey levels of the eight base colours, BIOS order, for monochrome terminals.
 constexpr int GREY[8] = {0, 1, 4, 5, 2, 3, 5, 7};
 
-int grey_level(int c) { return GREY[c & 7] + ((c & 8) ? 3 : 0); }
+int grey_level(int c) {
+    return GREY[c & 7] + ((c & 8) ? 3 : 0);
+}
 
 }  // namespace
 

@@ -16,8 +16,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <cwchar>
 #include <ctime>
+#include <cwchar>
 
 #include "platform/cp437.h"
 #include "platform/restore.h"
@@ -46,16 +46,29 @@ void on_wake_signal(int sig) {
     errno = saved;
 }
 
+constexpr int RESTORE_WRITE_WAIT_MS = 200;
+
 // Async-signal-safe stand-in for endwin: attributes off, cursor on, the
-// terminal's own screen back, the line settings as they were.
+// terminal's own screen back, the line settings as they were. A terminal that
+// takes no output (stopped by XOFF, a stalled connection) must not keep the
+// program from ending, so the write gives up after a short wait.
 void terminal_restore() {
     if (!console_open) return;
     console_open = 0;
+    int flags = fcntl(restore_fd, F_GETFL);
+    if (flags >= 0) fcntl(restore_fd, F_SETFL, flags | O_NONBLOCK);
     for (size_t done = 0; done < restore_len;) {
         ssize_t n = write(restore_fd, restore_seq + done, restore_len - done);
-        if (n <= 0 && errno != EINTR) break;
-        if (n > 0) done += static_cast<size_t>(n);
+        if (n > 0) {
+            done += static_cast<size_t>(n);
+        } else if (errno == EAGAIN) {
+            pollfd pfd{restore_fd, POLLOUT, 0};
+            if (poll(&pfd, 1, RESTORE_WRITE_WAIT_MS) <= 0) break;
+        } else if (errno != EINTR) {
+            break;
+        }
     }
+    if (flags >= 0) fcntl(restore_fd, F_SETFL, flags);  // the descriptor is shared with the shell
     if (restore_tio_valid) tcsetattr(restore_fd, TCSANOW, &restore_tio);
 }
 
@@ -121,6 +134,10 @@ std::unique_ptr<TerminalConsole> TerminalConsole::open(const TerminalOptions& op
     }
     std::setlocale(LC_ALL, "");
     std::setlocale(LC_NUMERIC, "C");  // numbers in files and texts keep the decimal point
+    if (!isatty(fileno(options.in))) {
+        error = "the input is not a terminal";
+        return nullptr;
+    }
     if (!signals_setup(error)) return nullptr;
     int out_fd = fileno(options.out);
     restore_fd = out_fd;
@@ -147,7 +164,10 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options, screen* scr)
     typeahead(-1);          // curses must not cut a refresh short on pending input
 
     TermCaps caps{0, 0};
-    if (has_colors() && start_color() == OK) caps = {COLORS, COLOR_PAIRS};
+    if (has_colors() && start_color() == OK) {
+        caps = {COLORS, COLOR_PAIRS};
+        use_default_colors();  // pair 0 plain default colours: the cheapest reset
+    }
     for (int a = 0; a < 256; ++a) {
         styles_[a] = term_style(static_cast<uint8_t>(a), caps);
         const TermStyle& s = styles_[a];
@@ -156,8 +176,8 @@ TerminalConsole::TerminalConsole(const TerminalOptions& options, screen* scr)
     }
     for (int ch = 0; ch < 256; ++ch) {
         char32_t cp = cp437_unicode(static_cast<uint8_t>(ch));
-        glyphs_[ch] = static_cast<wchar_t>(glyph_usable(cp) ? cp
-                                                            : cp437_ascii(static_cast<uint8_t>(ch)));
+        glyphs_[ch] =
+            static_cast<wchar_t>(glyph_usable(cp) ? cp : cp437_ascii(static_cast<uint8_t>(ch)));
     }
 
     restore_len = 0;

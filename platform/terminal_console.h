@@ -55,7 +55,7 @@ private:
     TermStyle styles_[256];
     wchar_t glyphs_[256];
     Cell shown_[SCREEN_ROWS][SCREEN_COLS] = {};
-    bool full_ = true;   // repaint everything at the next present
-    bool fits_ = true;   // the terminal has room for the 80x25 screen
-    int cursor_ = -1;    // cursor visibility last set, -1 unknown
+    bool full_ = true;  // repaint everything at the next present
+    bool fits_ = true;  // the terminal has room for the 80x25 screen
+    int cursor_ = -1;   // cursor visibility last set, -1 unknown
 };

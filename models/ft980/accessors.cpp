@@ -39,11 +39,17 @@ int radio_current_band() {
     return -1;
 }
 
-SlotCode radio_vfo_or_mem() { return image_byte(IMAGE_FLAGS) & FLAG_VFO_MODE ? SLOT_VFO : SLOT_MEM; }
+SlotCode radio_vfo_or_mem() {
+    return image_byte(IMAGE_FLAGS) & FLAG_VFO_MODE ? SLOT_VFO : SLOT_MEM;
+}
 
-SlotCode radio_current_memory() { return image_byte(IMAGE_MEMORY_CHANNEL) + SLOT_MEMORY_0; }
+SlotCode radio_current_memory() {
+    return image_byte(IMAGE_MEMORY_CHANNEL) + SLOT_MEMORY_0;
+}
 
-int radio_split_on() { return image_byte(IMAGE_FLAGS) & FLAG_SPLIT ? 1 : 0; }
+int radio_split_on() {
+    return image_byte(IMAGE_FLAGS) & FLAG_SPLIT ? 1 : 0;
+}
 
 SlotCode radio_split_mode() {
     const int mode = image_byte(IMAGE_SPLIT_MODE);
@@ -51,13 +57,21 @@ SlotCode radio_split_mode() {
     return mode < 4 ? slots[mode] : mode;
 }
 
-int radio_clarifier_active() { return image_byte(IMAGE_CLARIFIER_FLAGS) != 0; }
+int radio_clarifier_active() {
+    return image_byte(IMAGE_CLARIFIER_FLAGS) != 0;
+}
 
-int radio_clarifier_on() { return image_byte(IMAGE_CLARIFIER_FLAGS) & CLARIFIER_ON ? 1 : 0; }
+int radio_clarifier_on() {
+    return image_byte(IMAGE_CLARIFIER_FLAGS) & CLARIFIER_ON ? 1 : 0;
+}
 
-int radio_mem_tune() { return image_byte(IMAGE_MEM_TUNE_FLAG) != 0; }
+int radio_mem_tune() {
+    return image_byte(IMAGE_MEM_TUNE_FLAG) != 0;
+}
 
-int radio_cat_on() { return image_byte(IMAGE_CAT_FLAG) != 0; }
+int radio_cat_on() {
+    return image_byte(IMAGE_CAT_FLAG) != 0;
+}
 
 int radio_fsk_shift() {
     for (int index = 0; index < 4; ++index)

@@ -9,7 +9,9 @@
 
 namespace {
 
-bool in_vfo_mode() { return radio_vfo_or_mem() == SLOT_VFO; }
+bool in_vfo_mode() {
+    return radio_vfo_or_mem() == SLOT_VFO;
+}
 
 // The band VFO slot of a radio_current_band value, or -1.
 SlotCode band_vfo(int band) {
@@ -44,7 +46,9 @@ int radio_store_memory(const uint8_t* bcd4, int mode) {
     return radio_select(SLOT_MEM);
 }
 
-int radio_freq_settable() { return in_vfo_mode() || radio_mem_tune() || radio_clarifier_active(); }
+int radio_freq_settable() {
+    return in_vfo_mode() || radio_mem_tune() || radio_clarifier_active();
+}
 
 int radio_set_freq_text(const char* text) {
     uint8_t freq[4];

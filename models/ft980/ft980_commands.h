@@ -16,5 +16,5 @@ constexpr uint8_t SELECT_MEM = 30;
 constexpr uint8_t SELECT_VFO = 31;
 constexpr uint8_t SELECT_GEN_VFO = 33;
 constexpr uint8_t SELECT_HAM_VFO = 34;
-constexpr uint8_t SELECT_CLARIFIER = 39;  // toggles the clarifier
+constexpr uint8_t SELECT_CLARIFIER = 39;     // toggles the clarifier
 constexpr uint8_t SELECT_STORE_MEMORY = 41;  // current VFO into the current memory channel

@@ -57,4 +57,6 @@ int image_band_offset(SlotCode slot);
 int freq_in_radio_range(const uint8_t* bcd4);
 int freq_in_ham_band(const uint8_t* bcd4);
 
-inline uint8_t image_byte(int offset) { return radio_image.bytes[offset]; }
+inline uint8_t image_byte(int offset) {
+    return radio_image.bytes[offset];
+}

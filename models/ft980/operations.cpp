@@ -18,7 +18,9 @@ int toggle_to(int op, int state, uint8_t opcode, uint8_t param) {
 
 }  // namespace
 
-void radio_driver_init() { cat_set_model_hooks(&FT980_CAT_HOOKS); }
+void radio_driver_init() {
+    cat_set_model_hooks(&FT980_CAT_HOOKS);
+}
 
 // Until the first status arrives the image says the CAT is off, so switching on toggles blindly.
 // When the radio's answer shows that the toggle went the wrong way (the CAT was already on),
@@ -30,7 +32,9 @@ int radio_cat_switch(int op) {
     return radio_cat_on() == op ? 0 : -1;
 }
 
-int radio_read_status() { return cat_command(OPCODE_READ_STATUS, 0); }
+int radio_read_status() {
+    return cat_command(OPCODE_READ_STATUS, 0);
+}
 
 int radio_set_freq_bcd(const uint8_t* bcd4) {
     std::memmove(cat_params, bcd4, 4);
@@ -71,6 +75,10 @@ int radio_set_fsk_shift(int index) {
     return cat_command(OPCODE_FSK_SHIFT, FSK_SHIFT_CODES[index]);
 }
 
-int radio_hook_before_write() { return 0; }
+int radio_hook_before_write() {
+    return 0;
+}
 
-int radio_hook_after_write() { return 0; }
+int radio_hook_after_write() {
+    return 0;
+}

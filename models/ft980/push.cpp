@@ -1,19 +1,19 @@
 // FT-980 push operations: the PC-side frame values to the radio, only what differs.
 #include <cstring>
 
-#include "models/ft980/frame_state.h"
 #include "models/ft980/ft980_image.h"
 #include "panel/convert.h"
+#include "radio/frame_state.h"
+#include "radio/status_frame.h"
+#include "shell/frames.h"
 
 namespace {
-
-constexpr int FREQ_TEXT_LENGTH = 9;
 
 // The radio's record of a slot differs from a row in frequency text or mode.
 bool record_differs(SlotCode slot, const char* freq, int mode) {
     char text[10];
     radio_get_freq_text(text, slot);
-    return std::strncmp(text, freq, FREQ_TEXT_LENGTH) != 0 || radio_get_mode(slot) != mode;
+    return std::strncmp(text, freq, FREQ_TEXT_CHARS) != 0 || radio_get_mode(slot) != mode;
 }
 
 // The memory table entry of the radio's current channel; the table shows channels 0 to 9 only.
@@ -60,7 +60,7 @@ void write_clarifier(const StatusFrameState& s) {
     if (!radio_clarifier_on()) return;
     char text[10];
     radio_get_freq_text(text, SLOT_CLARIFIER);
-    if (std::strncmp(text, s.clarifier_freq, FREQ_TEXT_LENGTH) != 0)
+    if (std::strncmp(text, s.clarifier_freq, FREQ_TEXT_CHARS) != 0)
         radio_set_freq_text(s.clarifier_freq);
 }
 

@@ -24,11 +24,15 @@ constexpr Range HAM_BANDS[] = {
     {0x02850000, 0x02900000}, {0x02900000, 0x02950000}, {0x02950000, 0x03000000},
 };
 
-bool in_range(const Range& range, uint32_t f) { return f >= range.low && f < range.high; }
+bool in_range(const Range& range, uint32_t f) {
+    return f >= range.low && f < range.high;
+}
 
 }  // namespace
 
-int freq_in_radio_range(const uint8_t* bcd4) { return in_range(RADIO_RANGE, bcd_value(bcd4)); }
+int freq_in_radio_range(const uint8_t* bcd4) {
+    return in_range(RADIO_RANGE, bcd_value(bcd4));
+}
 
 int freq_in_ham_band(const uint8_t* bcd4) {
     const uint32_t f = bcd_value(bcd4);

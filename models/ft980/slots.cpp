@@ -13,7 +13,9 @@ const SlotCode SLOT_DISPLAY = 23;
 
 namespace {
 
-bool in_vfo_mode() { return radio_vfo_or_mem() == SLOT_VFO; }
+bool in_vfo_mode() {
+    return radio_vfo_or_mem() == SLOT_VFO;
+}
 
 // The record slot (0 .. SLOT_MEMORY_0 + 15) a code stands for now, or -1. The mode and band of
 // SLOT_DISPLAY always follow the selected VFO or memory.

@@ -1,11 +1,12 @@
 // A small program for the terminal tests: paints boxes and colours through the
 // terminal console, echoes each decoded key code on row 12 and keeps a clock at
 // row 1, columns 64-80. Writes its process id to the file named by argv[1].
-// 'q' ends it normally.
-#include <cstdio>
-#include <string>
-
+// 'q' ends it with exit(0).
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "platform/restore.h"
 #include "platform/screen.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
         show_keys(keys);
         con->present();
         KeyCode k = con->wait_key(500);
-        if (k == 'q') return 0;
+        if (k == 'q') std::exit(0);  // as the program's quit does: the console still open
         if (k == KEY_NONE) continue;
         keys += " " + std::to_string(k);
         if (keys.size() > 70) keys.erase(0, keys.find(' ', keys.size() - 70));

@@ -11,11 +11,11 @@ TEST(Cp437Unicode, SpotChecks) {
         uint8_t ch;
         char32_t cp;
     } const cases[] = {
-        {0x00, U' '},  {0x01, U'☺'}, {0x03, U'♥'}, {0x10, U'►'}, {0x1A, U'→'}, {0x1B, U'←'},
-        {0x41, U'A'},  {0x7F, U'⌂'}, {0x80, U'Ç'}, {0x82, U'é'}, {0x9B, U'¢'}, {0xB0, U'░'},
-        {0xB3, U'│'},  {0xBA, U'║'}, {0xBB, U'╗'}, {0xBC, U'╝'}, {0xC4, U'─'}, {0xC5, U'┼'},
-        {0xC8, U'╚'},  {0xC9, U'╔'}, {0xCD, U'═'}, {0xD9, U'┘'}, {0xDA, U'┌'}, {0xDB, U'█'},
-        {0xDF, U'▀'},  {0xE1, U'ß'}, {0xE3, U'π'}, {0xF8, U'°'}, {0xFE, U'■'}, {0xFF, U'\u00A0'},
+        {0x00, U' '}, {0x01, U'☺'}, {0x03, U'♥'}, {0x10, U'►'}, {0x1A, U'→'}, {0x1B, U'←'},
+        {0x41, U'A'}, {0x7F, U'⌂'}, {0x80, U'Ç'}, {0x82, U'é'}, {0x9B, U'¢'}, {0xB0, U'░'},
+        {0xB3, U'│'}, {0xBA, U'║'}, {0xBB, U'╗'}, {0xBC, U'╝'}, {0xC4, U'─'}, {0xC5, U'┼'},
+        {0xC8, U'╚'}, {0xC9, U'╔'}, {0xCD, U'═'}, {0xD9, U'┘'}, {0xDA, U'┌'}, {0xDB, U'█'},
+        {0xDF, U'▀'}, {0xE1, U'ß'}, {0xE3, U'π'}, {0xF8, U'°'}, {0xFE, U'■'}, {0xFF, U'\u00A0'},
     };
     for (const auto& c : cases) EXPECT_EQ(cp437_unicode(c.ch), c.cp) << "byte " << int(c.ch);
 }
@@ -29,7 +29,8 @@ TEST(Cp437Unicode, EveryByteButBlankHasItsOwnCodePoint) {
     for (int ch = 0x01; ch <= 0xFF; ++ch)
         EXPECT_TRUE(seen.insert(cp437_unicode(ch)).second) << "byte " << ch;
     for (int ch = 0x01; ch <= 0xFF; ++ch)
-        EXPECT_FALSE(cp437_unicode(ch) < 0x20 || (cp437_unicode(ch) >= 0x7F && cp437_unicode(ch) < 0xA0))
+        EXPECT_FALSE(cp437_unicode(ch) < 0x20 ||
+                     (cp437_unicode(ch) >= 0x7F && cp437_unicode(ch) < 0xA0))
             << "control code point for byte " << ch;
 }
 

@@ -47,7 +47,10 @@ struct Case {
 const Case CASES[] = {
     // What tmux 3.3 sends.
     {"tmux Esc", "\x1b", {K_ESC}},
-    {"tmux Alt+a", "\x1b" "a", {key_alt('a')}},
+    {"tmux Alt+a",
+     "\x1b"
+     "a",
+     {key_alt('a')}},
     {"tmux Ctrl+Left", "\x1b[1;5D", {K_CTRL_LEFT}},
     {"tmux F1", "\x1bOP", {K_F1}},
     {"tmux F10", "\x1b[21~", {K_F10}},
@@ -72,11 +75,14 @@ const Case CASES[] = {
     {"SS3 Home End", "\x1bOH\x1bOF", {K_HOME, K_END}},
     {"SS3 F1-F4", "\x1bOP\x1bOQ\x1bOR\x1bOS", {K_F1, K_F1 + 1, K_F1 + 2, K_F1 + 3}},
     {"CSI 7~ 8~", "\x1b[7~\x1b[8~", {K_HOME, K_END}},
-    {"CSI F1-F5", "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
+    {"CSI F1-F5",
+     "\x1b[11~\x1b[12~\x1b[13~\x1b[14~\x1b[15~",
      {K_F1, K_F1 + 1, K_F1 + 2, K_F1 + 3, K_F1 + 4}},
-    {"CSI F6-F10", "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
+    {"CSI F6-F10",
+     "\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~",
      {K_F1 + 5, K_F1 + 6, K_F1 + 7, K_F1 + 8, K_F10}},
-    {"Linux console F1-F5", "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
+    {"Linux console F1-F5",
+     "\x1b[[A\x1b[[B\x1b[[C\x1b[[D\x1b[[E",
      {K_F1, K_F1 + 1, K_F1 + 2, K_F1 + 3, K_F1 + 4}},
     // Modifiers: Ctrl on Left and Right, otherwise the plain key.
     {"Ctrl+Right", "\x1b[1;5C", {K_CTRL_RIGHT}},
@@ -88,7 +94,11 @@ const Case CASES[] = {
     {"Ctrl+F1 is F1", "\x1b[1;5P", {K_F1}},
     // Alt: Esc and a letter or digit.
     {"Alt upper and lower", "\x1bx\x1bX", {key_alt('x'), key_alt('x')}},
-    {"Alt digits", "\x1b" "0\x1b" "9", {K_ALT_DIGIT[0], K_ALT_DIGIT[9]}},
+    {"Alt digits",
+     "\x1b"
+     "0\x1b"
+     "9",
+     {K_ALT_DIGIT[0], K_ALT_DIGIT[9]}},
     {"Esc then punctuation", "\x1b.", {K_ESC, '.'}},
     {"Esc then Enter", "\x1b\r", {K_ESC, K_ENTER}},
     {"Esc O alone is Alt+O", "\x1bO", {key_alt('O')}},
@@ -118,7 +128,9 @@ const Case CASES[] = {
 
 class KeyDecoderCases : public ::testing::TestWithParam<Case> {};
 
-TEST_P(KeyDecoderCases, Together) { EXPECT_EQ(decode_together(GetParam().bytes), GetParam().keys); }
+TEST_P(KeyDecoderCases, Together) {
+    EXPECT_EQ(decode_together(GetParam().bytes), GetParam().keys);
+}
 
 TEST_P(KeyDecoderCases, OneByteAtATime) {
     EXPECT_EQ(decode_split(GetParam().bytes), GetParam().keys);

@@ -8,8 +8,7 @@
 namespace {
 
 // ANSI colour numbers as curses uses them.
-constexpr int BLACK = 0, RED = 1, GREEN = 2, YELLOW = 3, BLUE = 4, MAGENTA = 5, CYAN = 6,
-              WHITE = 7;
+constexpr int BLACK = 0, RED = 1, GREEN = 2, YELLOW = 3, BLUE = 4, MAGENTA = 5, CYAN = 6, WHITE = 7;
 
 constexpr TermCaps MANY = {256, 65536};
 constexpr TermCaps EIGHT = {8, 64};
@@ -64,8 +63,8 @@ TEST(TermStyle, PairsAreOnePerColourCombination) {
         size_t combinations;
         bool pair0_used;
     } const cases[] = {
-        {MANY, 128, false},     {TermCaps{16, 128}, 128, true}, {TermCaps{16, 256}, 128, false},
-        {EIGHT, 64, true},      {TermCaps{8, 65}, 64, false},   {SIXTEEN_FEW_PAIRS, 64, true},
+        {MANY, 128, false}, {TermCaps{16, 128}, 128, true}, {TermCaps{16, 256}, 128, false},
+        {EIGHT, 64, true},  {TermCaps{8, 65}, 64, false},   {SIXTEEN_FEW_PAIRS, 64, true},
     };
     for (const auto& c : cases) {
         std::map<int, std::pair<int, int>> colours_of_pair;
@@ -78,7 +77,9 @@ TEST(TermStyle, PairsAreOnePerColourCombination) {
         }
         EXPECT_EQ(colours_of_pair.size(), c.combinations);
         EXPECT_EQ(colours_of_pair.count(0), c.pair0_used ? 1u : 0u) << c.caps.color_pairs;
-        if (c.pair0_used) EXPECT_EQ(colours_of_pair.at(0), (std::pair{WHITE, BLACK}));
+        if (c.pair0_used) {
+            EXPECT_EQ(colours_of_pair.at(0), (std::pair{WHITE, BLACK}));
+        }
     }
 }
 
@@ -87,7 +88,7 @@ TEST(TermStyle, MonochromeReversesLightBackgrounds) {
         uint8_t attr;
         bool reverse, bold;
     } const cases[] = {
-        {0x07, false, false}, {0x0F, false, true}, {0x70, true, false}, {0x7F, false, true},
+        {0x07, false, false}, {0x0F, false, true}, {0x70, true, false},  {0x7F, false, true},
         {0x1F, false, true},  {0x30, true, false}, {0x17, false, false}, {0x00, false, false},
     };
     for (const auto& c : cases) {

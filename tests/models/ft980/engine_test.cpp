@@ -15,9 +15,13 @@ using Engine = SimRadio;
 
 const std::string READ_STATUS = "01 00 00 00 00";
 
-void fill_image(uint8_t value) { std::memset(radio_image.bytes, value, RADIO_IMAGE_SIZE); }
+void fill_image(uint8_t value) {
+    std::memset(radio_image.bytes, value, RADIO_IMAGE_SIZE);
+}
 
-RadioImage image_copy() { return radio_image; }
+RadioImage image_copy() {
+    return radio_image;
+}
 
 bool image_equal(const RadioImage& a, const RadioImage& b) {
     return std::memcmp(a.bytes, b.bytes, RADIO_IMAGE_SIZE) == 0;
@@ -58,13 +62,14 @@ TEST_F(Engine, CutReplyLeavesImage) {
 
 TEST_F(Engine, StaleBytesAreFlushed) {
     start({"--cat", "on", "--stale", "37"});
+    // The junk sent at start is waiting once its first byte is there; the engine drops the rest.
+    ASSERT_EQ(serial_receive_byte(), 0xFF);
     EXPECT_EQ(radio_read_status(), 0);
     EXPECT_EQ(radio_set_mode(2), 0);
     EXPECT_EQ(radio_read_status(), 0);
     EXPECT_EQ(since_mark(), with_status_requests({READ_STATUS, "0A 12 00 00 00", READ_STATUS}));
     EXPECT_EQ(failure_reports, 0);
-    EXPECT_EQ(simtest::Bytes(radio_image.bytes, radio_image.bytes + RADIO_IMAGE_SIZE),
-              sim_image());
+    EXPECT_EQ(simtest::Bytes(radio_image.bytes, radio_image.bytes + RADIO_IMAGE_SIZE), sim_image());
 }
 
 // A command the radio answers with nothing: the exchange ends after the status request and

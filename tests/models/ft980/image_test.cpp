@@ -34,6 +34,10 @@ struct OffsetCase {
     int freq, mode, band;
 };
 
+void PrintTo(const OffsetCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 constexpr ImageState VFO_GEN{};
 constexpr ImageState VFO_HAM{.display_band = 0x80};
 constexpr ImageState VFO_BAD_BAND{.display_band = 0x40};
@@ -94,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(Ft980, SlotOffsets, testing::ValuesIn(OFFSET_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SlotCodes, Values) {
-    const SlotCode codes[] = {SLOT_GEN_VFO,  SLOT_HAM_VFO,   SLOT_CLARIFIER, SLOT_MEMORY_0, SLOT_MEM,
-                              SLOT_VFO,      SLOT_SPLIT_RXV, SLOT_SPLIT_RXM, SLOT_DISPLAY};
+    const SlotCode codes[] = {SLOT_GEN_VFO, SLOT_HAM_VFO,   SLOT_CLARIFIER, SLOT_MEMORY_0, SLOT_MEM,
+                              SLOT_VFO,     SLOT_SPLIT_RXV, SLOT_SPLIT_RXM, SLOT_DISPLAY};
     const SlotCode expected[] = {0, 1, 2, 3, 19, 20, 21, 22, 23};
     for (int i = 0; i < 9; ++i) EXPECT_EQ(codes[i], expected[i]) << i;
 }
@@ -151,11 +155,11 @@ TEST(Accessors, Flags) {
         int expected;
     };
     const Case cases[] = {
-        {0, 0x08, radio_split_on, 1},         {0, 0xF7, radio_split_on, 0},
-        {20, 0x20, radio_clarifier_on, 1},    {20, 0x01, radio_clarifier_on, 0},
+        {0, 0x08, radio_split_on, 1},          {0, 0xF7, radio_split_on, 0},
+        {20, 0x20, radio_clarifier_on, 1},     {20, 0x01, radio_clarifier_on, 0},
         {20, 0x01, radio_clarifier_active, 1}, {20, 0x00, radio_clarifier_active, 0},
-        {21, 0x40, radio_mem_tune, 1},        {21, 0x00, radio_mem_tune, 0},
-        {26, 0x01, radio_cat_on, 1},          {26, 0x00, radio_cat_on, 0},
+        {21, 0x40, radio_mem_tune, 1},         {21, 0x00, radio_mem_tune, 0},
+        {26, 0x01, radio_cat_on, 1},           {26, 0x00, radio_cat_on, 0},
     };
     for (const Case& c : cases) {
         radio_image = {};
@@ -186,11 +190,12 @@ struct LengthCase {
 };
 
 const LengthCase LENGTH_CASES[] = {
-    {0x00, 0, 148}, {0x01, 0, 148}, {0x02, 0, 5},   {0x03, 9, 5},   {0x04, 0, 1},   {0x05, 0, 1},
-    {0x06, 0xC0, 1}, {0x07, 0, 6},  {0x08, 0x14, 5}, {0x09, 0, 1},  {0x0B, 0, 0},   {0x0C, 0, 0},
-    {0xFF, 0, 0},   {0x0A, 0, 22},  {0x0A, 15, 22}, {0x0A, 16, 22}, {0x0A, 23, 22}, {0x0A, 24, 5},
-    {0x0A, 25, 0},  {0x0A, 26, 0},  {0x0A, 27, 22}, {0x0A, 31, 22}, {0x0A, 32, 5},  {0x0A, 33, 22},
-    {0x0A, 39, 22}, {0x0A, 41, 22}, {0x0A, 42, 0},  {0x0A, 43, 5},  {0x0A, 44, 5},  {0x0A, 45, 148},
+    {0x00, 0, 148}, {0x01, 0, 148},  {0x02, 0, 5},  {0x03, 9, 5},    {0x04, 0, 1},
+    {0x05, 0, 1},   {0x06, 0xC0, 1}, {0x07, 0, 6},  {0x08, 0x14, 5}, {0x09, 0, 1},
+    {0x0B, 0, 0},   {0x0C, 0, 0},    {0xFF, 0, 0},  {0x0A, 0, 22},   {0x0A, 15, 22},
+    {0x0A, 16, 22}, {0x0A, 23, 22},  {0x0A, 24, 5}, {0x0A, 25, 0},   {0x0A, 26, 0},
+    {0x0A, 27, 22}, {0x0A, 31, 22},  {0x0A, 32, 5}, {0x0A, 33, 22},  {0x0A, 39, 22},
+    {0x0A, 41, 22}, {0x0A, 42, 0},   {0x0A, 43, 5}, {0x0A, 44, 5},   {0x0A, 45, 148},
     {0x0A, 46, 0},  {0x0A, 47, 148}, {0x0A, 48, 0}, {0x0A, 255, 0},
 };
 

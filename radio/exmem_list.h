@@ -1,0 +1,12 @@
+// The extended-memory list as far as Copy and Swap reach it: the entries and the current index.
+#pragma once
+
+#include <cstdint>
+
+#include "radio/frame_state.h"
+
+constexpr int EXMEM_COUNT = 100;
+constexpr int EXMEM_LAST = EXMEM_COUNT - 1;
+
+extern ExMemEntry exmem_list[EXMEM_COUNT];
+extern int16_t exmem_index;

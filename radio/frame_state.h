@@ -1,0 +1,38 @@
+// The PC-side radio values shown and edited in the radio frames, read by the push operations.
+#pragma once
+
+#include <cstdint>
+
+constexpr int FREQ_TEXT_CHARS = 9;  // MM.KKK.HH
+constexpr int COMMENT_LENGTH = 55;
+constexpr int MEMORY_TABLE_SIZE = 10;
+
+// One frequency row: status frame rows, memory table entries and extended memories alike.
+struct ExMemEntry {
+    char freq[11];  // FreqText, terminated; one byte not used
+    int mode;       // index into MODE_NAMES; an int, as the mode choices select through int*
+    char comment[56];
+};
+
+struct StatusFrameState {
+    ExMemEntry band_rows[2];  // the two band VFO rows
+    ExMemEntry memory_row;    // the current memory channel
+    int clarifier_state;      // 0 off, 1 on
+    char clarifier_freq[10];
+    int split_index;  // 0 off, then the model's split modes
+    int split_slot;   // not shown; kept for the SnapShot file
+    char tx_offset[11];  // sign and MM.KKK.HH
+    int band_indicator;  // bit 0: band VFO row; 2 added while the radio works from memory
+    char tune_step[10];
+    char memory_digit[2];
+    int memory_index;
+    int fsk_shift_index;
+    int step_target;  // 0 VFO, 1 MEM
+    char rx_freq[10];
+    int rx_mode;
+    char tx_freq[10];
+    int tx_mode;
+};
+
+extern StatusFrameState status_frame_state;
+extern ExMemEntry memory_table[MEMORY_TABLE_SIZE];

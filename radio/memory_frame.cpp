@@ -1,0 +1,63 @@
+#include "radio/memory_frame.h"
+
+#include "cat/cat_engine.h"
+#include "cat/radio_driver.h"
+#include "panel/box.h"
+#include "panel/keyboard.h"
+#include "platform/screen.h"
+#include "radio/frame_marks.h"
+#include "radio/frame_state.h"
+#include "radio/model.h"
+#include "radio/update_modes.h"
+#include "shell/frames.h"
+#include "shell/root_panel.h"
+
+namespace {
+
+constexpr int FRAME_TOP = 9;
+constexpr int CHANNEL_ROW_FIRST = FRAME_TOP + 1;
+constexpr int FRAME_BOTTOM = CHANNEL_ROW_FIRST + MEMORY_TABLE_SIZE;
+
+}  // namespace
+
+void memory_table_refresh() {
+    if (!cat_link_active) return;
+    for (int n = 0; n < MEMORY_TABLE_SIZE; ++n) {
+        radio_get_freq_text(memory_table[n].freq, SLOT_MEMORY_0 + n);
+        memory_table[n].mode = radio_get_mode(SLOT_MEMORY_0 + n);
+    }
+}
+
+void memory_frame_show(int open) {
+    cursor_hide();
+    if ((open == 1 && !frame_flags.memory) || frame_flags.quicklog) {
+        frame_flags.memory = 1;
+        frame_flags.quicklog = 0;
+        screen_high();
+        draw_box(1, FRAME_TOP, SCREEN_COLS, FRAME_BOTTOM, 1, 1);
+        status_frame_joints();
+        if (frame_flags.exmem) {
+            screen_goto(1, FRAME_BOTTOM);
+            junction_line();
+        }
+        screen_low();
+    }
+    packet_do(&memory_panel, PF_SHOW);
+    packet_do(&root_panel, PF_NOP);
+    frame_marks_draw(CHANNEL_ROW_FIRST, MEMORY_TABLE_SIZE, radio_current_memory() - SLOT_MEMORY_0,
+                     radio_vfo_or_mem() == SLOT_MEM);
+    cursor_show();
+}
+
+// Ends with a last update in both modes, as Front Panel Control does.
+void memory_channels_command() {
+    memory_frame_show(1);
+    packet_do(&memory_panel, PF_EDIT);
+    packet_do(&root_panel, PF_NOP);
+    radio_update_after_memory_edit();
+}
+
+int memory_panel_hook() {
+    if (auto_update) radio_update_after_memory_edit();
+    return 0;
+}

@@ -1,0 +1,12 @@
+// The Memory Channel Frame: the PC-side table of the radio's memory channels with comments.
+#pragma once
+
+// Frequencies and modes of the table from the radio image; nothing while offline.
+void memory_table_refresh();
+// With 1 opens the frame (and takes the area back from the QuickLog frame); with either value
+// draws its contents and the channel arrows.
+void memory_frame_show(int open);
+// "Memory Channels": edits the table, then sends it to the radio.
+void memory_channels_command();
+// The memory panel's key hook: under Automatic Update sends the table after every field.
+int memory_panel_hook();

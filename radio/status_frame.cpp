@@ -1,0 +1,97 @@
+#include "radio/status_frame.h"
+
+#include <cstring>
+
+#include "cat/cat_engine.h"
+#include "cat/radio_driver.h"
+#include "panel/box.h"
+#include "panel/convert.h"
+#include "panel/field.h"
+#include "panel/keyboard.h"
+#include "radio/frame_marks.h"
+#include "radio/frame_state.h"
+#include "radio/memory_frame.h"
+#include "radio/model.h"
+#include "shell/frames.h"
+#include "shell/root_panel.h"
+#include "platform/screen.h"
+
+namespace {
+
+constexpr int FRAME_TOP = 2, FRAME_BOTTOM = 9;
+constexpr int SETTINGS_LINE_ROW = 6;
+constexpr int BAND_ROW_FIRST = 3;  // the band VFO rows, one per band_rows entry
+constexpr int BAND_ROW_COUNT = 2;
+constexpr int FREQ_BCD_BYTES = 4;
+
+// A frequency field's digits packed through the editor's buffer into 4 BCD bytes, the last
+// nibble 0.
+void field_pack(Packet* field, uint8_t* out4) {
+    packet_do(field, PF_NOP);
+    std::memset(hex_bytes, 0, FREQ_BCD_BYTES);
+    hex_pack();
+    std::memcpy(out4, hex_bytes, FREQ_BCD_BYTES);
+}
+
+}  // namespace
+
+void status_frame_show(int open) {
+    cursor_hide();
+    if (open == 1 && !frame_flags.status) {
+        frame_flags.status = 1;
+        screen_high();
+        draw_box(1, FRAME_TOP, SCREEN_COLS, FRAME_BOTTOM, 1, 1);
+        screen_goto(1, SETTINGS_LINE_ROW);
+        junction_line();
+        status_frame_joints();
+        screen_low();
+    }
+    packet_do(&status_panel, PF_SHOW);
+    packet_do(&root_panel, PF_NOP);
+    frame_marks_draw(BAND_ROW_FIRST, BAND_ROW_COUNT, model_current_vfo_row(),
+                     radio_vfo_or_mem() == SLOT_VFO);
+    cursor_show();
+}
+
+void status_frame_refresh() {
+    if (cat_link_active) model_status_refresh();
+}
+
+void refresh_from_image() {
+    status_frame_refresh();
+    memory_table_refresh();
+}
+
+void status_memory_row_load() {
+    StatusFrameState& s = status_frame_state;
+    const int channel = radio_current_memory() - SLOT_MEMORY_0;
+    s.memory_index = channel;
+    radio_get_channel_text(s.memory_digit);
+    radio_get_freq_text(s.memory_row.freq, SLOT_MEMORY_0 + channel);
+    s.memory_row.mode = radio_get_mode(SLOT_MEMORY_0 + channel);
+    if (channel >= 0 && channel < MEMORY_TABLE_SIZE) {
+        std::memcpy(s.memory_row.comment, memory_table[channel].comment, sizeof s.memory_row.comment);
+    } else {
+        std::memset(s.memory_row.comment, ' ', COMMENT_LENGTH);
+        s.memory_row.comment[COMMENT_LENGTH] = '\0';
+    }
+}
+
+void update_tx_offset(Packet* offset, Packet* tx, Packet* rx) {
+    uint8_t b[FREQ_BCD_BYTES], c[FREQ_BCD_BYTES];
+    field_pack(tx, b);
+    field_pack(rx, c);
+    char sign = '+';
+    if (std::memcmp(b, c, FREQ_BCD_BYTES) >= 0) {
+        bcd_subtract(b, c, FREQ_BCD_BYTES);
+    } else {
+        bcd_subtract(c, b, FREQ_BCD_BYTES);
+        std::memcpy(b, c, FREQ_BCD_BYTES);
+        sign = '-';
+    }
+    packet_do(offset, PF_NOP);
+    std::memcpy(hex_bytes, b, FREQ_BCD_BYTES);
+    hex_unpack();
+    edit_store();
+    offset->edit[0] = sign;
+}

@@ -1,0 +1,55 @@
+// The command line: which serial port, and how it is driven.
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "cat/serial_port.h"
+#include "radio/model.h"
+#include "shell/startup.h"
+
+namespace {
+
+enum Keyword { KEYWORD_COM, KEYWORD_BIOS, KEYWORD_DIRECT, KEYWORD_NONE };
+constexpr const char* COMMAND_KEYWORDS[] = {"COM", "BIOS", "DIRECT"};
+constexpr int PORT_COUNT = 4;
+
+Keyword keyword_of(const char* text) {
+    for (int k = KEYWORD_COM; k < KEYWORD_NONE; ++k) {
+        const char* word = COMMAND_KEYWORDS[k];
+        if (std::strncmp(text, word, std::strlen(word)) == 0) return static_cast<Keyword>(k);
+    }
+    return KEYWORD_NONE;
+}
+
+// The port index of the number after "COM"; -1 unless it names COM1 to COM4.
+int port_of(const char* digits) {
+    long n = std::strtol(digits, nullptr, 10);  // no digits: 0
+    return n >= 1 && n <= PORT_COUNT ? static_cast<int>(n - 1) : -1;
+}
+
+}  // namespace
+
+void usage_exit() {
+    std::printf("usage:%s /COM[1,2,3,4] /[BIOS, DIRECT]\n", model_texts.program_name);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+void parse_command_line(int argc, char** argv) {
+    while (--argc > 0 && (*++argv)[0] == '/') {
+        char* text = *argv + 1;
+        for (char* c = text; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        switch (keyword_of(text)) {
+            case KEYWORD_COM: {
+                int port = port_of(text + std::strlen(COMMAND_KEYWORDS[KEYWORD_COM]));
+                if (port < 0) usage_exit();
+                serial_select_port(port);
+                break;
+            }
+            case KEYWORD_BIOS: serial_set_direct(0); break;
+            case KEYWORD_DIRECT: serial_set_direct(1); break;
+            case KEYWORD_NONE: usage_exit();
+        }
+    }
+}

@@ -1,0 +1,64 @@
+#include "shell/error_box.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "panel/keyboard.h"
+#include "panel/packet.h"
+#include "platform/screen.h"
+#include "shell/root_panel.h"
+
+int menu_return_armed = 0;
+
+namespace {
+
+constexpr FrameRecord ERROR_FRAME{2, 60, 17};
+Packet error_window = packet_window(18, 11, &ERROR_FRAME);
+Packet error_prompt = packet_label(28, 16, "Press a key to continue.");
+Packet* const ERROR_SHOW[] = {&error_window, &error_prompt, nullptr};
+const Panel ERROR_PANEL{.show = ERROR_SHOW};
+Packet error_panel = packet_panel(1, 1, &ERROR_PANEL);
+
+constexpr int ERROR_MESSAGE_ROW = 14;
+
+}  // namespace
+
+void print_centered(std::initializer_list<const char*> texts) {
+    int total = 0;
+    for (const char* t : texts) {
+        if (t == nullptr || *t == '\0') break;
+        total += static_cast<int>(std::strlen(t));
+    }
+    ScreenInfo info = screen_info();
+    int col = (info.right - info.left) / 2 - total / 2;
+    screen_goto(col < 1 ? 1 : col, info.row);
+    for (const char* t : texts) {
+        if (t == nullptr || *t == '\0') break;
+        screen_write(t);
+    }
+}
+
+void error_box(int kind, const char* name) {
+    if (kind != ERROR_BOX_TIMEOUT && kind != ERROR_BOX_INTERNAL && kind != ERROR_BOX_FILE) return;
+    const std::string reason = std::strerror(errno);  // before drawing can change errno
+    packet_do(&error_panel, PF_SHOW);
+    screen_goto(1, ERROR_MESSAGE_ROW);
+    if (kind == ERROR_BOX_TIMEOUT)
+        print_centered({"ERROR: CAT system TIMEOUT"});
+    else if (kind == ERROR_BOX_INTERNAL)
+        print_centered({"ERROR: INTERNAL CAT system"});
+    else if (name != nullptr && *name != '\0')
+        print_centered({name, ":", reason.c_str()});
+    else
+        print_centered({":", reason.c_str()});
+    read_key();
+    packet_do(&error_window, PF_SHOW);
+    packet_do(&root_panel, PF_NOP);
+    screen_normal();
+    return_to_menu();
+}
+
+void return_to_menu() {
+    if (menu_return_armed) throw MenuReturn{};
+}

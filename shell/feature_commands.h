@@ -1,0 +1,24 @@
+// The commands the menus take from the SnapShot, ExMem and QuickLog features. An entry left
+// empty shows the not-implemented box from its menu item; an empty frame function is skipped
+// where a menu opens its frame and by redraw_frames.
+#pragma once
+
+struct FeatureCommands {
+    void (*snapshot_load)();
+    void (*snapshot_save)();
+    void (*exmem_init)();  // the extended-memory list at start-up
+    void (*exmem_edit)();
+    void (*exmem_scan)(int automatic);
+    void (*exmem_clear_list)();
+    void (*exmem_file_load)();
+    void (*exmem_file_save)();
+    void (*exmem_frame_show)(int open);
+    void (*log_entry_create)();
+    void (*log_entry_modify)();
+    void (*log_entry_update)();
+    void (*log_entry_write)();
+    void (*quicklog_frame_show)(int open);
+};
+
+// None of these features is in the program yet.
+inline constexpr FeatureCommands FEATURES{};

@@ -1,0 +1,78 @@
+#include "shell/startup.h"
+
+#include <cstdio>
+
+#include "cat/cat_engine.h"
+#include "cat/cat_failure.h"
+#include "cat/radio_driver.h"
+#include "cat/serial_port.h"
+#include "panel/box.h"
+#include "panel/clock.h"
+#include "panel/keyboard.h"
+#include "platform/console.h"
+#include "platform/restore.h"
+#include "platform/screen.h"
+#include "radio/model.h"
+#include "radio/status_frame.h"
+#include "shell/error_box.h"
+#include "shell/feature_commands.h"
+#include "shell/frames.h"
+#include "shell/menu_bar.h"
+#include "shell/menus.h"
+#include "shell/terminal_session.h"
+
+namespace {
+
+constexpr int SPLASH_WAIT_MS = 1500;
+
+void report_link_failure() { error_box(ERROR_BOX_TIMEOUT, nullptr); }
+
+}  // namespace
+
+void show_splash() {
+    draw_box(16, 10, 61, 15, 2, 1);
+    screen_goto(19, 11);
+    for (const char* line : model_texts.splash) {
+        print_centered({line});
+        screen_write("\r\n");
+    }
+    // One wait that a key ends; the key is taken so that it does not reach the menu bar.
+    console().present();
+    KeyCode key = console().wait_key(SPLASH_WAIT_MS);
+    if (key != KEY_NONE) last_key = key;
+}
+
+int shell_main(int argc, char** argv) {
+    break_ignore_install();
+    cat_link_active = 1;
+    parse_command_line(argc, argv);
+
+    std::string error;
+    if (!shell_terminal_open(error)) {
+        std::fprintf(stderr, "%s: %s\n", model_texts.program_name, error.c_str());
+        return 1;
+    }
+    radio_driver_init();
+    cat_set_failure_report(report_link_failure);
+    timer_hook_install();
+    delay_calibrate();
+    serial_save_uart(port_number);
+    if (serial_open(port_number) == -1) cat_link_active = 0;
+
+    screen_clear();
+    clock_enable();
+    cursor_hide();
+    menu_bar_draw();
+    show_splash();
+    close_all_frames(1);
+    cursor_show();
+
+    if (radio_cat_switch(1) == -1) cat_link_active = 0;
+    box_attr = 0x0F;
+    if (FEATURES.exmem_init) FEATURES.exmem_init();
+    model_defaults_load();
+    refresh_from_image();
+    status_frame_show(1);
+
+    for (int16_t index = 0;;) menu_loop_pass(&index);
+}

@@ -1,0 +1,20 @@
+// Program entry of the radio programs: command line, start-up, the menu loop and the way out.
+#pragma once
+
+// Never returns: ends through usage_exit or quit_to_dos.
+int shell_main(int argc, char** argv);
+
+// Reads the /COMn, /BIOS and /DIRECT switches (prefix-matched, any case; argv is upper-cased in
+// place) into the serial port layer; the first argument without "/" ends the switches. Anything
+// else: usage_exit.
+void parse_command_line(int argc, char** argv);
+// The usage line on standard output, exit code 1. Only before the terminal is taken over.
+[[noreturn]] void usage_exit();
+
+// The title box with a wait of about 1.5 s that a key ends (the key is consumed).
+void show_splash();
+
+// The "Quit to DOS" command: asks, and on "Yes" with Enter shuts down with exit code 0.
+void quit_to_dos();
+// The quit dialog alone: true when the user confirmed with Enter on "Yes".
+bool quit_dialog();

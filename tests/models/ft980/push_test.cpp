@@ -1,0 +1,247 @@
+// FT-980 push operations: the PC-side frame values go to the radio, and only what differs.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "cat/radio_driver.h"
+#include "radio/frame_state.h"
+#include "radio/status_frame.h"
+#include "shell/frames.h"
+#include "tests/models/ft980/sim_radio.h"
+
+// The frame values and the frame refresh belong to the radio screens; here they are the test's.
+StatusFrameState status_frame_state;
+ExMemEntry memory_table[MEMORY_TABLE_SIZE];
+static int refreshes = 0, redraws = 0;
+void refresh_from_image() {
+    ++refreshes;
+}
+void redraw_frames() {
+    ++redraws;
+}
+
+namespace {
+
+void row_from_image(ExMemEntry& row, SlotCode slot) {
+    radio_get_freq_text(row.freq, slot);
+    row.mode = static_cast<uint16_t>(radio_get_mode(slot));
+}
+
+// The frame values as the frames would show the image.
+void frames_from_image() {
+    StatusFrameState& s = status_frame_state;
+    s = {};
+    row_from_image(s.band_rows[0], SLOT_GEN_VFO);
+    row_from_image(s.band_rows[1], SLOT_HAM_VFO);
+    for (int k = 0; k < MEMORY_TABLE_SIZE; ++k) row_from_image(memory_table[k], SLOT_MEMORY_0 + k);
+    row_from_image(s.memory_row, radio_current_memory());
+    s.band_indicator = radio_current_band() + (radio_vfo_or_mem() == SLOT_MEM ? 2 : 0);
+    radio_get_channel_text(s.memory_digit);
+    s.clarifier_state = radio_clarifier_active();
+    radio_get_freq_text(s.clarifier_freq, SLOT_CLARIFIER);
+    s.split_index = !radio_split_on() ? 0 : radio_split_mode() == SLOT_SPLIT_RXM ? 1 : 2;
+}
+
+class Push : public SimRadio {
+protected:
+    void start_pushing(const std::vector<std::string>& options, int (*setup)() = nullptr) {
+        start_synced(options);
+        if (setup) {
+            ASSERT_EQ(setup(), 0);
+        }
+        frames_from_image();
+        mark();
+        refreshes = redraws = 0;
+    }
+};
+
+const std::vector<std::string> NO_DIFFERENCE_STARTS[] = {
+    {"--cat", "on"},
+    {"--cat", "on", "--band", "gen", "--channel", "4"},
+    {"--cat", "on", "--mode", "mem", "--channel", "5"},
+    {"--cat", "on", "--clarifier", "on"},
+    {"--cat", "on", "--mode", "mem", "--clarifier", "on"},
+    {"--cat", "on", "--mode", "mem", "--mem-tune", "on"},
+    {"--cat", "on", "--mode", "mem", "--channel", "12"},
+};
+
+TEST_F(Push, NoDifferenceSendsNothing) {
+    for (const auto& options : NO_DIFFERENCE_STARTS) {
+        SCOPED_TRACE(options.back());
+        start_pushing(options);
+        EXPECT_EQ(radio_update_from_image(), 0);
+        EXPECT_EQ(since_mark(), Lines{});
+        EXPECT_EQ(refreshes, 1);
+        EXPECT_EQ(redraws, 1);
+    }
+}
+
+// Writing channel 3 while the radio sits on channel 5 in VFO mode: the radio ends where it was.
+TEST_F(Push, MemoryWriteReturnsToChannelAndMode) {
+    start_pushing({"--cat", "on", "--channel", "5", "--mem", "3=10.120.00/CWN"});
+    std::strcpy(memory_table[3].freq, "21.300.00");
+    memory_table[3].mode = 1;
+    EXPECT_EQ(radio_update_from_image(), 0);
+    EXPECT_EQ(since_mark(), with_status_requests({
+                                "0A 1E 00 00 00",
+                                "0A 03 00 00 00",  // channel 3
+                                // its frequency, keeping its mode
+                                "0A 1F 00 00 00",
+                                "08 02 13 00 00",
+                                "0A 13 13 00 00",
+                                "0A 29 13 00 00",
+                                "08 01 42 00 00",
+                                "0A 11 42 00 00",
+                                "0A 1E 42 00 00",
+                                // its mode
+                                "0A 1F 42 00 00",
+                                "08 02 13 00 00",
+                                "0A 11 13 00 00",
+                                "0A 29 13 00 00",
+                                "08 01 42 00 00",
+                                "0A 11 42 00 00",
+                                "0A 1E 42 00 00",
+                                // back to channel 5 and VFO mode
+                                "0A 05 42 00 00",
+                                "0A 1F 42 00 00",
+                            }));
+    const simtest::Bytes image = sim_image();
+    ASSERT_EQ(image.size(), 148u);
+    EXPECT_EQ(image[15], 5);
+    EXPECT_EQ(image[0] & 0x20, 0x20);
+    const uint8_t record[] = {1, 0x80, 0x02, 0x13, 0x00, 0x00};
+    EXPECT_EQ(std::memcmp(image.data() + 52 + 18, record, 6), 0);
+}
+
+struct PushCase {
+    const char* name;
+    std::vector<std::string> options;
+    int (*setup)();
+    void (*edit)();
+    Lines commands;
+};
+
+void PrintTo(const PushCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const PushCase PUSH_CASES[] = {
+    {"band_to_general_coverage",
+     {"--cat", "on"},
+     nullptr,
+     [] { status_frame_state.band_indicator = 0; },
+     {"0A 21 00 00 00"}},
+    {"to_mem_mode",
+     {"--cat", "on"},
+     nullptr,
+     [] { status_frame_state.band_indicator = 3; },
+     {"0A 1E 00 00 00"}},
+    {"to_vfo_mode",
+     {"--cat", "on", "--mode", "mem", "--mem", "0=14.100.00/USB"},
+     nullptr,
+     [] { status_frame_state.band_indicator = 1; },
+     {"0A 1F 00 00 00"}},
+    {"channel_in_vfo_mode",
+     {"--cat", "on"},
+     nullptr,
+     [] { std::strcpy(status_frame_state.memory_digit, "7"); },
+     {"0A 1E 00 00 00", "0A 07 00 00 00", "0A 1F 00 00 00"}},
+    {"split_rxv_and_clarifier",
+     {"--cat", "on"},
+     nullptr,
+     [] {
+         StatusFrameState& s = status_frame_state;
+         s.band_indicator = 0;
+         s.split_index = 2;
+         s.clarifier_state = 1;
+         std::strcpy(s.clarifier_freq, "05.001.00");
+     },
+     {"0A 21 00 00 00", "0A 1D 00 00 00", "0A 27 00 00 00", "08 00 50 01 00"}},
+    {"split_off",
+     {"--cat", "on", "--mode", "mem"},
+     [] { return radio_select(SLOT_SPLIT_RXM); },
+     [] { status_frame_state.split_index = 0; },
+     {"0A 1E 00 00 00"}},
+    {"split_rxm",
+     {"--cat", "on"},
+     nullptr,
+     [] {
+         status_frame_state.split_index = 1;
+         status_frame_state.band_indicator = 3;
+     },
+     {"0A 1E 00 00 00", "0A 1C 00 00 00"}},
+    {"clarifier_off",
+     {"--cat", "on", "--clarifier", "on"},
+     nullptr,
+     [] { status_frame_state.clarifier_state = 0; },
+     {"0A 27 00 00 00"}},
+    {"clarifier_frequency",
+     {"--cat", "on", "--clarifier", "on"},
+     nullptr,
+     [] { std::strcpy(status_frame_state.clarifier_freq, "14.199.50"); },
+     {"08 01 41 99 50"}},
+    {"general_vfo_row",
+     {"--cat", "on"},
+     nullptr,
+     [] { std::strcpy(status_frame_state.band_rows[0].freq, "07.100.00"); },
+     {"0A 21 00 00 00", "08 00 71 00 00", "0A 11 71 00 00", "0A 22 71 00 00"}},
+    {"unreadable_row_is_skipped",
+     {"--cat", "on"},
+     nullptr,
+     [] {
+         std::strcpy(memory_table[2].freq, "xx.xxx.xx");
+         std::strcpy(memory_table[4].freq, "03.600.00");
+     },
+     {"0A 1E 00 00 00", "0A 02 00 00 00",  // channel 2 selected, its text rejected
+      "0A 04 00 00 00",                    // channel 4: frequency, then mode
+      "0A 1F 00 00 00", "08 00 36 00 00", "0A 11 36 00 00", "0A 29 36 00 00", "08 01 42 00 00",
+      "0A 11 42 00 00", "0A 1E 42 00 00", "0A 1F 42 00 00", "08 00 36 00 00", "0A 11 36 00 00",
+      "0A 29 36 00 00", "08 01 42 00 00", "0A 11 42 00 00", "0A 1E 42 00 00", "0A 00 42 00 00",
+      "0A 1F 42 00 00"}},  // back to channel 0 in VFO mode
+};
+
+class PushCases : public Push, public testing::WithParamInterface<PushCase> {};
+
+TEST_P(PushCases, SendOnlyWhatDiffers) {
+    const PushCase& c = GetParam();
+    start_pushing(c.options, c.setup);
+    c.edit();
+    EXPECT_EQ(radio_update_from_image(), 0);
+    EXPECT_EQ(since_mark(), with_status_requests(c.commands));
+    EXPECT_EQ(failure_reports, 0);
+    // What was sent is what the frames asked for: a second push finds nothing to do.
+    frames_from_image();
+    mark();
+    radio_update_from_image();
+    EXPECT_EQ(since_mark(), Lines{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ft980, PushCases, testing::ValuesIn(PUSH_CASES),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Push, EditedRowsMoveBetweenFrameAndTable) {
+    start_pushing({"--cat", "on", "--mode", "mem", "--channel", "6"});
+    std::strcpy(status_frame_state.memory_row.comment, "status edit");
+    radio_update_after_status_edit();
+    EXPECT_STREQ(memory_table[6].comment, "status edit");
+
+    std::strcpy(memory_table[6].comment, "memory edit");
+    radio_update_after_memory_edit();
+    EXPECT_STREQ(status_frame_state.memory_row.comment, "memory edit");
+    EXPECT_EQ(since_mark(), Lines{});
+}
+
+// The table holds channels 0 to 9; on channels 10 to 15 the rows are not copied and the
+// radio stays on its channel.
+TEST_F(Push, ChannelAboveNineStays) {
+    start_pushing({"--cat", "on", "--mode", "mem", "--channel", "12"});
+    std::strcpy(status_frame_state.memory_row.comment, "row");
+    const ExMemEntry before = memory_table[9];
+    radio_update_after_status_edit();
+    radio_update_after_memory_edit();
+    EXPECT_EQ(std::memcmp(&memory_table[9], &before, sizeof before), 0);
+    EXPECT_STREQ(status_frame_state.memory_row.comment, "row");
+    EXPECT_EQ(since_mark(), Lines{});
+}
+
+}  // namespace
