@@ -6,41 +6,9 @@
 #include "cat/radio_driver.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
-#include "shell/frames.h"
 #include "tests/models/ft980/sim_radio.h"
 
-// The frame values and the frame refresh belong to the radio screens; here they are the test's.
-StatusFrameState status_frame_state;
-ExMemEntry memory_table[MEMORY_TABLE_SIZE];
-static int refreshes = 0, redraws = 0;
-void refresh_from_image() {
-    ++refreshes;
-}
-void redraw_frames() {
-    ++redraws;
-}
-
 namespace {
-
-void row_from_image(ExMemEntry& row, SlotCode slot) {
-    radio_get_freq_text(row.freq, slot);
-    row.mode = static_cast<uint16_t>(radio_get_mode(slot));
-}
-
-// The frame values as the frames would show the image.
-void frames_from_image() {
-    StatusFrameState& s = status_frame_state;
-    s = {};
-    row_from_image(s.band_rows[0], SLOT_GEN_VFO);
-    row_from_image(s.band_rows[1], SLOT_HAM_VFO);
-    for (int k = 0; k < MEMORY_TABLE_SIZE; ++k) row_from_image(memory_table[k], SLOT_MEMORY_0 + k);
-    row_from_image(s.memory_row, radio_current_memory());
-    s.band_indicator = radio_current_band() + (radio_vfo_or_mem() == SLOT_MEM ? 2 : 0);
-    radio_get_channel_text(s.memory_digit);
-    s.clarifier_state = radio_clarifier_active();
-    radio_get_freq_text(s.clarifier_freq, SLOT_CLARIFIER);
-    s.split_index = !radio_split_on() ? 0 : radio_split_mode() == SLOT_SPLIT_RXM ? 1 : 2;
-}
 
 class Push : public SimRadio {
 protected:
@@ -49,9 +17,8 @@ protected:
         if (setup) {
             ASSERT_EQ(setup(), 0);
         }
-        frames_from_image();
+        refresh_from_image();  // the frames show the radio
         mark();
-        refreshes = redraws = 0;
     }
 };
 
@@ -71,8 +38,6 @@ TEST_F(Push, NoDifferenceSendsNothing) {
         start_pushing(options);
         EXPECT_EQ(radio_update_from_image(), 0);
         EXPECT_EQ(since_mark(), Lines{});
-        EXPECT_EQ(refreshes, 1);
-        EXPECT_EQ(redraws, 1);
     }
 }
 
@@ -210,7 +175,6 @@ TEST_P(PushCases, SendOnlyWhatDiffers) {
     EXPECT_EQ(since_mark(), with_status_requests(c.commands));
     EXPECT_EQ(failure_reports, 0);
     // What was sent is what the frames asked for: a second push finds nothing to do.
-    frames_from_image();
     mark();
     radio_update_from_image();
     EXPECT_EQ(since_mark(), Lines{});
@@ -218,6 +182,16 @@ TEST_P(PushCases, SendOnlyWhatDiffers) {
 
 INSTANTIATE_TEST_SUITE_P(Ft980, PushCases, testing::ValuesIn(PUSH_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A row the radio cannot take is not written; the refresh that ends the push puts the radio's
+// value back.
+TEST_F(Push, RefreshRestoresRejectedRow) {
+    start_pushing({"--cat", "on", "--mode", "mem", "--mem", "2=07.050.00/LSB"});
+    std::strcpy(memory_table[2].freq, "35.000.00");
+    EXPECT_EQ(radio_update_from_image(), 0);
+    EXPECT_STREQ(memory_table[2].freq, "07.050.00");
+    EXPECT_EQ(memory_table[2].mode, 0);
+}
 
 TEST_F(Push, EditedRowsMoveBetweenFrameAndTable) {
     start_pushing({"--cat", "on", "--mode", "mem", "--channel", "6"});
@@ -236,11 +210,12 @@ TEST_F(Push, EditedRowsMoveBetweenFrameAndTable) {
 TEST_F(Push, ChannelAboveNineStays) {
     start_pushing({"--cat", "on", "--mode", "mem", "--channel", "12"});
     std::strcpy(status_frame_state.memory_row.comment, "row");
-    const ExMemEntry before = memory_table[9];
+    ExMemEntry before[MEMORY_TABLE_SIZE];
+    std::memcpy(before, memory_table, sizeof before);
     radio_update_after_status_edit();
     radio_update_after_memory_edit();
-    EXPECT_EQ(std::memcmp(&memory_table[9], &before, sizeof before), 0);
-    EXPECT_STREQ(status_frame_state.memory_row.comment, "row");
+    EXPECT_EQ(std::memcmp(memory_table, before, sizeof before), 0);
+    EXPECT_EQ(radio_current_memory(), SLOT_MEMORY_0 + 12);
     EXPECT_EQ(since_mark(), Lines{});
 }
 

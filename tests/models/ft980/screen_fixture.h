@@ -21,6 +21,7 @@
 #include "radio/exmem_list.h"
 #include "radio/frame_state.h"
 #include "radio/model.h"
+#include "radio/status_frame.h"
 #include "radio/update_modes.h"
 #include "shell/frames.h"
 #include "tests/models/ft980/sim_radio.h"
@@ -31,7 +32,7 @@ class ProbedConsole : public HeadlessConsole {
 public:
     std::function<void()> probe;
     KeyCode wait_key(int timeout_ms) override {
-        if (probe && key_waiting()) probe();
+        if (probe && keys_left() > 0) probe();
         return HeadlessConsole::wait_key(timeout_ms);
     }
 };

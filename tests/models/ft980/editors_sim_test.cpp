@@ -1,0 +1,153 @@
+// Front Panel Control and Memory Channels against radiosim: what goes on the wire and when, in
+// Delayed and in Automatic Update.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "radio/front_panel.h"
+#include "radio/memory_frame.h"
+#include "tests/models/ft980/screen_fixture.h"
+
+namespace {
+
+using Keys = std::vector<KeyCode>;
+
+Keys keys_down(int n, Keys then) {
+    Keys keys(n, K_DOWN);
+    keys.insert(keys.end(), then.begin(), then.end());
+    return keys;
+}
+
+void keys_push(HeadlessConsole& con, const Keys& keys) {
+    for (KeyCode key : keys) con.push_key(key);
+}
+
+const Keys LEAVE = {K_ESC, K_ESC};
+
+struct PanelCase {
+    const char* name;
+    std::vector<std::string> options;  // radiosim's start, CAT on
+    Keys keys;                         // ending with the double Esc
+    Lines commands;                    // each answered by a status request
+};
+
+// Fields of the status panel in edit order: 0-2 GEN row, 3-5 HAM row, 6-8 CH row, 9 tune step,
+// 10 band indicator, 11 channel digit, 12 FSK shift, 13 clarifier, 14 its frequency, 15 split.
+const PanelCase FRONT_PANEL_CASES[] = {
+    {"ham_frequency",
+     {},
+     keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_ENTER, K_ESC, K_ESC}),
+     {"0A 22 00 00 00", "08 01 42 50 00", "0A 11 42 50 00"}},
+    // Both VFOs share one mode byte: the GEN row's new mode is written with the GEN VFO, then
+    // the HAM row, which now differs, takes its own mode back.
+    {"gen_mode",
+     {},
+     keys_down(1, {K_RIGHT, K_ENTER, K_ESC, K_ESC}),
+     {"0A 21 00 00 00", "08 00 50 00 00", "0A 12 50 00 00", "0A 22 50 00 00", "08 01 42 00 00",
+      "0A 11 42 00 00"}},
+    {"band_to_gen", {}, keys_down(10, {K_LEFT, K_ENTER, K_ESC, K_ESC}), {"0A 21 00 00 00"}},
+    {"channel_7",
+     {},
+     keys_down(11, {'7', K_ENTER, K_ESC, K_ESC}),
+     {"0A 1E 00 00 00", "0A 07 00 00 00", "0A 1F 00 00 00"}},
+    {"memory_mode", {}, keys_down(10, {K_RIGHT, K_RIGHT, K_ENTER, K_ESC, K_ESC}), {"0A 1E 00 00 00"}},
+    {"fsk_shift_not_sent", {}, keys_down(12, {K_RIGHT, K_ENTER, K_ESC, K_ESC}), {}},
+    {"clarifier_on", {}, keys_down(13, {K_RIGHT, K_ENTER, K_ESC, K_ESC}), {"0A 27 00 00 00"}},
+    {"split_rxv", {}, keys_down(15, {K_RIGHT, K_RIGHT, K_ENTER, K_ESC, K_ESC}), {"0A 1D 00 00 00"}},
+    {"split_rxm", {}, keys_down(15, {K_RIGHT, K_ENTER, K_ESC, K_ESC}), {"0A 1C 00 00 00"}},
+    {"split_choice_wraps", {}, keys_down(15, {K_LEFT, K_ENTER, K_ESC, K_ESC}), {"0A 1D 00 00 00"}},
+    {"comment_only", {}, keys_down(8, {'h', 'i', K_ENTER, K_ESC, K_ESC}), {}},
+    {"tune_step_only", {}, keys_down(9, {'0', '0', '0', '1', K_ENTER, K_ESC, K_ESC}), {}},
+};
+
+using FrontPanel = SimScreens;
+
+TEST_F(FrontPanel, DelayedUpdateSendsOnlyAtTheEnd) {
+    for (const PanelCase& c : FRONT_PANEL_CASES) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        start_frames(c.options);
+        keys_push(con, c.keys);
+        front_panel_control();
+        EXPECT_EQ(con.keys_left(), 0u);
+        EXPECT_EQ(lines_at_key, std::vector<size_t>(c.keys.size(), 0));
+        EXPECT_EQ(since_mark(), with_status_requests(c.commands));
+    }
+}
+
+TEST_F(FrontPanel, DelayedUpdateEffects) {
+    start_frames({});
+    keys_push(con, keys_down(11, {'7', K_ENTER, K_ESC, K_ESC}));
+    front_panel_control();
+    // The CH row shows channel 7 (24.950.00 USB in the simulator); the radio is back in VFO mode.
+    EXPECT_EQ(screen_text(2, 5, 20), "CH  7  24.950.00 USB");
+    EXPECT_EQ(screen_text(13, 8, 1), "H");
+    EXPECT_EQ(screen_text(17, 8, 1), "7");
+    EXPECT_EQ(sim_image()[IMAGE_MEMORY_CHANNEL], 7);
+    EXPECT_TRUE(sim_image()[IMAGE_FLAGS] & FLAG_VFO_MODE);
+
+    SetUp();
+    start_frames({});
+    keys_push(con, keys_down(8, {'h', 'i', K_ENTER, K_ESC, K_ESC}));
+    front_panel_control();
+    EXPECT_EQ(std::string(memory_table[0].comment, 3), "hi ");
+    memory_frame_show(1);
+    EXPECT_EQ(screen_text(24, 10, 3), "hi ");
+
+    SetUp();
+    start_frames({});
+    keys_push(con, keys_down(12, {K_RIGHT, K_ENTER, K_ESC, K_ESC}));
+    front_panel_control();
+    EXPECT_EQ(status_frame_state.fsk_shift_index, 0);
+    EXPECT_EQ(screen_text(20, 8, 3), " 0 ");
+}
+
+TEST_F(FrontPanel, AutomaticUpdateSendsWhenTheFieldIsLeft) {
+    start_frames({});
+    memory_frame_show(1);
+    auto_update = 1;
+    std::vector<std::string> ham_row_at_key;
+    con.probe = [this, &ham_row_at_key] {
+        lines_at_key.push_back(since_mark().size());
+        ham_row_at_key.push_back(screen_text(9, 4, 9));
+    };
+    const Keys keys = keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_ENTER, K_ESC, K_ESC});
+    keys_push(con, keys);
+    front_panel_control();
+    const Lines sent =
+        with_status_requests({"0A 22 00 00 00", "08 01 42 50 00", "0A 11 42 50 00"});
+    // Nothing until Enter leaves the frequency field; sent before the mode field reads a key.
+    const size_t enter = keys.size() - 3;
+    for (size_t k = 0; k <= enter; ++k) EXPECT_EQ(lines_at_key[k], 0u) << k;
+    EXPECT_EQ(lines_at_key[enter + 1], sent.size());
+    EXPECT_EQ(ham_row_at_key[enter + 1], "14.250.00");
+    EXPECT_EQ(since_mark(), sent);
+}
+
+using MemoryChannels = SimScreens;
+
+TEST_F(MemoryChannels, EditOtherChannelRadioEndsWhereItWas) {
+    for (const char* mode : {"vfo", "mem"}) {
+        SCOPED_TRACE(mode);
+        SetUp();
+        start_frames({"--mode", mode, "--channel", "5"});
+        comment_set(memory_table[3], "three");
+        // Channel 3's frequency is the tenth field (three per row).
+        keys_push(con, keys_down(9, {'2', '1', '3', '0', '0', '0', '0', K_ENTER, K_ESC, K_ESC}));
+        memory_channels_command();
+        EXPECT_EQ(lines_at_key, std::vector<size_t>(lines_at_key.size(), 0));
+        const simtest::Bytes image = sim_image();
+        EXPECT_EQ(image[IMAGE_MEMORY_CHANNEL], 5);
+        EXPECT_EQ(bool(image[IMAGE_FLAGS] & FLAG_VFO_MODE), std::string(mode) == "vfo");
+        EXPECT_STREQ(memory_table[3].freq, "21.300.00");
+        EXPECT_EQ(std::string(memory_table[3].comment, 5), "three");
+        EXPECT_EQ(screen_text(2, 13, 20), "CH  3  21.300.00 CWN");
+        EXPECT_STREQ(status_frame_state.memory_digit, "5");
+        const int record = IMAGE_MEMORY_RECORDS + 3 * IMAGE_MEMORY_RECORD_SIZE;
+        EXPECT_EQ(simtest::Bytes(image.begin() + record, image.begin() + record + 6),
+                  (simtest::Bytes{3, BAND_HAM, 0x02, 0x13, 0x00, 0x00}));
+    }
+}
+
+}  // namespace
