@@ -19,7 +19,6 @@ def open_dialog(app):
     lines = app.wait_text("Exit TORVA...are you sure?")
     assert lines[7][9:9 + len(QUESTION)] == QUESTION, lines[7]  # preset to "Yes"
     assert lines[1][4] == "\u2554" and lines[13][43] == "\u255d", (lines[1], lines[13])
-    return lines
 
 
 def main(program, sim_path, work):
@@ -34,8 +33,7 @@ def main(program, sim_path, work):
         app.tmux.wait_for(lambda _: app.highlighted(6) == "Quit to DOS", 5, "Quit to DOS")
         before = app.colour_rows()
         app.send("Enter")
-        open_dialog_lines = app.wait_text("Exit TORVA")
-        assert "[OTHER]" not in "".join(open_dialog_lines)
+        assert "[OTHER]" not in "".join(app.wait_text("Exit TORVA"))
         # "No" closes the dialog and the Other menu comes back over the same screen.
         app.send("Left", "Enter")
         app.wait_gone("Exit TORVA")

@@ -125,6 +125,17 @@ TEST_F(FrontPanel, AutomaticUpdateSendsWhenTheFieldIsLeft) {
     EXPECT_EQ(since_mark(), sent);
 }
 
+// Ctrl+W accepts the field and leaves the editor at once, without the key hook: the end of the
+// editor still sends the change.
+TEST_F(FrontPanel, AutomaticUpdateCtrlWStillSends) {
+    start_frames({});
+    auto_update = 1;
+    keys_push(con, keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_CTRL_W}));
+    front_panel_control();
+    EXPECT_EQ(since_mark(),
+              with_status_requests({"0A 22 00 00 00", "08 01 42 50 00", "0A 11 42 50 00"}));
+}
+
 using MemoryChannels = SimScreens;
 
 TEST_F(MemoryChannels, EditOtherChannelRadioEndsWhereItWas) {

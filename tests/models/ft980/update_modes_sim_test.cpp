@@ -131,6 +131,32 @@ TEST_F(StepTune, KeysTypedWhileStepping) {
     EXPECT_EQ(since_mark(), with_status_requests({"08 01 52 00 00"}));
 }
 
+struct Abandoned {};
+void abandon() { throw Abandoned{}; }
+
+// A link failure abandons the command (the error box's return to the menu); its window closes
+// on the way and the screen beneath comes back.
+TEST_F(StepTune, LinkFailureClosesTheWindows) {
+    for (bool copy : {false, true}) {
+        SCOPED_TRACE(copy);
+        SetUp();
+        start_frames({"--vanish-after", "2"});
+        cat_set_failure_report(abandon);
+        screen_goto(5, 16);
+        screen_putc('#');
+        if (copy) {
+            con.push_keys({'V', K_ENTER, 'M', K_ENTER});
+            std::strcpy(status_frame_state.band_rows[1].freq, "14.300.00");
+            EXPECT_THROW(copy_swap_dialog(0), Abandoned);
+        } else {
+            keys_paced(con, {K_UP});
+            EXPECT_THROW(step_tune(), Abandoned);
+        }
+        EXPECT_EQ(windows_open_count(), 0u);
+        EXPECT_EQ(screen_text(5, 16, 1), "#");
+    }
+}
+
 struct CopyCase {
     const char* name;
     int mode;
