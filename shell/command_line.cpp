@@ -39,7 +39,8 @@ void usage_exit() {
 void parse_command_line(int argc, char** argv) {
     while (--argc > 0 && (*++argv)[0] == '/') {
         char* text = *argv + 1;
-        for (char* c = text; *c; ++c) *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+        for (char* c = text; *c; ++c)
+            *c = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
         switch (keyword_of(text)) {
             case KEYWORD_COM: {
                 int port = port_of(text + std::strlen(COMMAND_KEYWORDS[KEYWORD_COM]));
@@ -47,9 +48,14 @@ void parse_command_line(int argc, char** argv) {
                 serial_select_port(port);
                 break;
             }
-            case KEYWORD_BIOS: serial_set_direct(0); break;
-            case KEYWORD_DIRECT: serial_set_direct(1); break;
-            case KEYWORD_NONE: usage_exit();
+            case KEYWORD_BIOS:
+                serial_set_direct(0);
+                break;
+            case KEYWORD_DIRECT:
+                serial_set_direct(1);
+                break;
+            case KEYWORD_NONE:
+                usage_exit();
         }
     }
 }

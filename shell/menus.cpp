@@ -89,17 +89,20 @@ void radio_menu() {
                                         nullptr};
     static Pulldown menu(6, 3, ITEMS, "[RADIO]");
     static const MenuCommand COMMANDS[] = {
-        front_panel_control, NOT_IMPLEMENTED,          memory_channels_command,
-        snapshot_menu,       update_menu,              step_tune,
-        {copy_swap_dialog, 0}, {copy_swap_dialog, 1},
+        front_panel_control, NOT_IMPLEMENTED, memory_channels_command, snapshot_menu,
+        update_menu,         step_tune,       {copy_swap_dialog, 0},   {copy_swap_dialog, 1},
     };
     status_frame_show(1);
     run_pulldown(&menu.packet, COMMANDS, true);
 }
 
 void log_menu() {
-    static const char* const ITEMS[] = {"Create Log Entry", "Modify Log Entry", "Update Log Entry",
-                                        "Write Log Entry",  "View A Log File",  "Search A Log File",
+    static const char* const ITEMS[] = {"Create Log Entry",
+                                        "Modify Log Entry",
+                                        "Update Log Entry",
+                                        "Write Log Entry",
+                                        "View A Log File",
+                                        "Search A Log File",
                                         nullptr};
     static Pulldown menu(14, 3, ITEMS, "[LOG]");
     static constexpr MenuCommand COMMANDS[] = {
@@ -116,8 +119,8 @@ void exmem_menu() {
         "AutoScan ExMems",  "ManualScan ExMems", "Clear ExMem List", nullptr};
     static Pulldown menu(22, 3, ITEMS, "[EXMEM]");
     static const MenuCommand COMMANDS[] = {
-        FEATURES.exmem_edit,        exmem_file_menu,          {copy_swap_dialog, 0},
-        {copy_swap_dialog, 1},      {FEATURES.exmem_scan, 1}, {FEATURES.exmem_scan, 0},
+        FEATURES.exmem_edit,       exmem_file_menu,          {copy_swap_dialog, 0},
+        {copy_swap_dialog, 1},     {FEATURES.exmem_scan, 1}, {FEATURES.exmem_scan, 0},
         FEATURES.exmem_clear_list,
     };
     open_frame(FEATURES.exmem_frame_show);
@@ -125,15 +128,13 @@ void exmem_menu() {
 }
 
 void frames_menu() {
-    static const char* const ITEMS[] = {"Menu Bar Only",  "Radio Status Frame",
-                                        "Memory Channel Frame", "QuickLog Frame",
+    static const char* const ITEMS[] = {"Menu Bar Only",         "Radio Status Frame",
+                                        "Memory Channel Frame",  "QuickLog Frame",
                                         "Extended Memory Frame", nullptr};
     static Pulldown menu(30, 3, ITEMS, "[FRAMES]");
     static const MenuCommand COMMANDS[] = {
-        {close_all_frames, 1},
-        {status_frame_show, 1},
-        {memory_frame_show, 1},
-        {FEATURES.quicklog_frame_show, 1},
+        {close_all_frames, 1},          {status_frame_show, 1},
+        {memory_frame_show, 1},         {FEATURES.quicklog_frame_show, 1},
         {FEATURES.exmem_frame_show, 1},
     };
     run_pulldown(&menu.packet, COMMANDS);

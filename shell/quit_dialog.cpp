@@ -30,7 +30,9 @@ const MenuItems CHOICES{CHOICE_ITEMS};
 int quit_choice = CHOICE_YES;
 Packet quit_choice_field = packet_menu(37, 8, &quit_choice, &CHOICES);
 
-int quit_key_hook() { return last_key == K_ENTER ? 1 : 0; }
+int quit_key_hook() {
+    return last_key == K_ENTER ? 1 : 0;
+}
 
 Packet* const QUIT_SHOW[] = {&quit_window, &greeting[0], &greeting[1], &greeting[2], &question,
                              &banner[0],   &banner[1],   &banner[2],   nullptr};

@@ -25,7 +25,9 @@ namespace {
 
 constexpr int SPLASH_WAIT_MS = 1500;
 
-void report_link_failure() { error_box(ERROR_BOX_TIMEOUT, nullptr); }
+void report_link_failure() {
+    error_box(ERROR_BOX_TIMEOUT, nullptr);
+}
 
 }  // namespace
 

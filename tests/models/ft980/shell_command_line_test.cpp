@@ -1,5 +1,6 @@
 // The command line: port and access method switches, and the usage line for anything else.
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -7,8 +8,6 @@
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "cat/serial_port.h"
 #include "shell/startup.h"
@@ -104,14 +103,12 @@ TEST_P(Usage, PrintsTheUsageLineAndExitsWithOne) {
     EXPECT_EQ(run.out, "usage:TORVA980 /COM[1,2,3,4] /[BIOS, DIRECT]\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Rejected, Usage,
-                         testing::Values(std::vector<std::string>{"/COM"},
-                                         std::vector<std::string>{"/COM0"},
-                                         std::vector<std::string>{"/COM5"},
-                                         std::vector<std::string>{"/COMX"},
-                                         std::vector<std::string>{"/COM99999999999999999999"},
-                                         std::vector<std::string>{"/X"},
-                                         std::vector<std::string>{"/"},
-                                         std::vector<std::string>{"/BIOS", "/COM1", "/B1OS"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rejected, Usage,
+    testing::Values(std::vector<std::string>{"/COM"}, std::vector<std::string>{"/COM0"},
+                    std::vector<std::string>{"/COM5"}, std::vector<std::string>{"/COMX"},
+                    std::vector<std::string>{"/COM99999999999999999999"},
+                    std::vector<std::string>{"/X"}, std::vector<std::string>{"/"},
+                    std::vector<std::string>{"/BIOS", "/COM1", "/B1OS"}));
 
 }  // namespace

@@ -46,15 +46,15 @@ TEST_P(ErrorBoxText, CentredOnRowFourteen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ErrorBoxText,
-    testing::Values(BoxCase{"Timeout", ERROR_BOX_TIMEOUT, nullptr, 0, "ERROR: CAT system TIMEOUT", 27},
-                    BoxCase{"Internal", ERROR_BOX_INTERNAL, nullptr, 0, "ERROR: INTERNAL CAT system",
-                            26},
-                    // 11 + 1 + 25 characters: 39 - 18.
-                    BoxCase{"File", ERROR_BOX_FILE, "SESSION.LOG", ENOENT,
-                            "SESSION.LOG:No such file or directory", 21},
-                    // The name field's trailing blanks are kept.
-                    BoxCase{"FileNameWithBlanks", ERROR_BOX_FILE, "RADIO.SNP   ", EACCES,
-                            "RADIO.SNP   :Permission denied", 24}),
+    testing::Values(
+        BoxCase{"Timeout", ERROR_BOX_TIMEOUT, nullptr, 0, "ERROR: CAT system TIMEOUT", 27},
+        BoxCase{"Internal", ERROR_BOX_INTERNAL, nullptr, 0, "ERROR: INTERNAL CAT system", 26},
+        // 11 + 1 + 25 characters: 39 - 18.
+        BoxCase{"File", ERROR_BOX_FILE, "SESSION.LOG", ENOENT,
+                "SESSION.LOG:No such file or directory", 21},
+        // The name field's trailing blanks are kept.
+        BoxCase{"FileNameWithBlanks", ERROR_BOX_FILE, "RADIO.SNP   ", EACCES,
+                "RADIO.SNP   :Permission denied", 24}),
     [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ErrorBox, OtherKindsShowNothing) {

@@ -16,8 +16,12 @@
 namespace {
 
 int runs[2];
-void run_first() { ++runs[0]; }
-void run_second() { ++runs[1]; }
+void run_first() {
+    ++runs[0];
+}
+void run_second() {
+    ++runs[1];
+}
 
 const char* const TEST_ITEMS[] = {"First", "Second", nullptr};
 const MenuItems TEST_MENU{TEST_ITEMS, "[TEST]"};

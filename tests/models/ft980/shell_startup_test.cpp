@@ -59,15 +59,16 @@ TEST_P(QuitKeys, EndsOnlyOnEnterWithYes) {
     EXPECT_TRUE(screen_cursor_visible());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, QuitKeys,
-    testing::Values(QuitCase{"EnterOnYes", {K_ENTER}, true},
-                    QuitCase{"EnterOnNo", {K_LEFT, K_ENTER}, false},
-                    QuitCase{"BackToYes", {K_LEFT, K_RIGHT, K_ENTER}, true},
-                    QuitCase{"HotKeyN", {'n', K_ENTER}, false},
-                    QuitCase{"AltYChooses", {K_LEFT, key_alt('Y')}, true},
-                    QuitCase{"DoubleEsc", {K_ESC, K_ESC}, false}),
-    [](const testing::TestParamInfo<QuitCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, QuitKeys,
+                         testing::Values(QuitCase{"EnterOnYes", {K_ENTER}, true},
+                                         QuitCase{"EnterOnNo", {K_LEFT, K_ENTER}, false},
+                                         QuitCase{"BackToYes", {K_LEFT, K_RIGHT, K_ENTER}, true},
+                                         QuitCase{"HotKeyN", {'n', K_ENTER}, false},
+                                         QuitCase{"AltYChooses", {K_LEFT, key_alt('Y')}, true},
+                                         QuitCase{"DoubleEsc", {K_ESC, K_ESC}, false}),
+                         [](const testing::TestParamInfo<QuitCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(QuitDialog, LooksAsItShould) {
     con.push_key(K_LEFT);  // the dialog as drawn before the first key
