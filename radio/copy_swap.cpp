@@ -47,8 +47,7 @@ void records_move() {
         *to = *from;
     else
         std::swap(*to, *from);
-    if (ExMemEntry* current = record_for_kind(RECORD_MEM))
-        status_frame_state.memory_row = *current;
+    if (ExMemEntry* current = record_for_kind(RECORD_MEM)) status_frame_state.memory_row = *current;
 }
 
 // The second stage; true when the dialog is done.

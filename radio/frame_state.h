@@ -19,8 +19,8 @@ struct StatusFrameState {
     ExMemEntry memory_row;    // the current memory channel
     int clarifier_state;      // 0 off, 1 on
     char clarifier_freq[10];
-    int split_index;  // 0 off, then the model's split modes
-    int split_slot;   // not shown; kept for the SnapShot file
+    int split_index;     // 0 off, then the model's split modes
+    int split_slot;      // not shown; kept for the SnapShot file
     char tx_offset[11];  // sign and MM.KKK.HH
     int band_indicator;  // bit 0: band VFO row; 2 added while the radio works from memory
     char tune_step[10];

@@ -8,13 +8,13 @@
 #include "panel/convert.h"
 #include "panel/field.h"
 #include "panel/keyboard.h"
+#include "platform/screen.h"
 #include "radio/frame_marks.h"
 #include "radio/frame_state.h"
 #include "radio/memory_frame.h"
 #include "radio/model.h"
 #include "shell/frames.h"
 #include "shell/root_panel.h"
-#include "platform/screen.h"
 
 namespace {
 
@@ -70,7 +70,8 @@ void status_memory_row_load() {
     radio_get_freq_text(s.memory_row.freq, SLOT_MEMORY_0 + channel);
     s.memory_row.mode = radio_get_mode(SLOT_MEMORY_0 + channel);
     if (channel >= 0 && channel < MEMORY_TABLE_SIZE) {
-        std::memcpy(s.memory_row.comment, memory_table[channel].comment, sizeof s.memory_row.comment);
+        std::memcpy(s.memory_row.comment, memory_table[channel].comment,
+                    sizeof s.memory_row.comment);
     } else {
         std::memset(s.memory_row.comment, ' ', COMMENT_LENGTH);
         s.memory_row.comment[COMMENT_LENGTH] = '\0';

@@ -28,8 +28,8 @@ Packet target = packet_menu(21, 15, &status_frame_state.step_target, &TARGET_MEN
 Packet down_word = packet_menu(22, 17, &status_frame_state.step_target, &DOWN_MENU);
 Packet up_word = packet_menu(21, 18, &status_frame_state.step_target, &UP_MENU);
 
-Packet* const SHOW[] = {&window,   &title,     &down_line, &up_line, &keys_line,
-                        &target,   &down_word, &up_word,   nullptr};
+Packet* const SHOW[] = {&window, &title,     &down_line, &up_line, &keys_line,
+                        &target, &down_word, &up_word,   nullptr};
 const Panel PANEL{.show = SHOW};
 Packet step_panel = packet_panel(1, 1, &PANEL);
 

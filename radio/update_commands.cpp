@@ -23,6 +23,10 @@ void radio_to_image_update() {
     redraw_frames();
 }
 
-void automatic_update() { auto_update = 1; }
+void automatic_update() {
+    auto_update = 1;
+}
 
-void delayed_update() { auto_update = 0; }
+void delayed_update() {
+    auto_update = 0;
+}

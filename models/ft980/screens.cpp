@@ -74,23 +74,20 @@ Packet clarifier_state = packet_menu(24, 8, &s.clarifier_state, &ON_OFF_MENU);
 Packet clarifier_freq = packet_field(P_FP, 28, 8, s.clarifier_freq, FREQ_MASK);
 Packet split = packet_menu(39, 8, &s.split_index, &SPLIT_MENU);
 
-Packet* const STATUS_SHOW[] = {&gen_label,  &ham_label,   &ch_label,        &channel_shown,
-                               &step_label, &vfo_label,   &mem_label,       &fsk_label,
-                               &clarifier_label, &split_label, &channel_field, &rx_label,
-                               &rx_freq,    &rx_mode,     &tx_label,        &tx_freq,
-                               &tx_mode,    &tx_offset,   nullptr};
-Packet* const STATUS_EDIT[] = {&gen_freq,       &gen_mode,     &gen_comment,     &ham_freq,
-                               &ham_mode,       &ham_comment,  &channel_freq,    &channel_mode,
-                               &channel_comment, &tune_step,   &band_indicator,  &channel_field,
-                               &fsk_shift,      &clarifier_state, &clarifier_freq, &split,
-                               nullptr};
+Packet* const STATUS_SHOW[] = {
+    &gen_label, &ham_label,       &ch_label,    &channel_shown, &step_label, &vfo_label, &mem_label,
+    &fsk_label, &clarifier_label, &split_label, &channel_field, &rx_label,   &rx_freq,   &rx_mode,
+    &tx_label,  &tx_freq,         &tx_mode,     &tx_offset,     nullptr};
+Packet* const STATUS_EDIT[] = {
+    &gen_freq,     &gen_mode,        &gen_comment,     &ham_freq,  &ham_mode,       &ham_comment,
+    &channel_freq, &channel_mode,    &channel_comment, &tune_step, &band_indicator, &channel_field,
+    &fsk_shift,    &clarifier_state, &clarifier_freq,  &split,     nullptr};
 const Panel STATUS_PANEL{.edit = STATUS_EDIT, .show = STATUS_SHOW, .hook = front_panel_hook};
 
 // Memory panel: a label and three fields per channel row.
 constexpr int CHANNEL_ROW_FIRST = 10;
-const char* const CHANNEL_LABELS[MEMORY_TABLE_SIZE] = {"CH  0", "CH  1", "CH  2", "CH  3",
-                                                       "CH  4", "CH  5", "CH  6", "CH  7",
-                                                       "CH  8", "CH  9"};
+const char* const CHANNEL_LABELS[MEMORY_TABLE_SIZE] = {"CH  0", "CH  1", "CH  2", "CH  3", "CH  4",
+                                                       "CH  5", "CH  6", "CH  7", "CH  8", "CH  9"};
 
 struct MemoryRows {
     Packet labels[MEMORY_TABLE_SIZE];
@@ -113,8 +110,8 @@ struct MemoryRows {
     }
 };
 MemoryRows memory_rows;
-const Panel MEMORY_PANEL{.edit = memory_rows.edit, .show = memory_rows.show,
-                         .hook = memory_panel_hook};
+const Panel MEMORY_PANEL{
+    .edit = memory_rows.edit, .show = memory_rows.show, .hook = memory_panel_hook};
 
 }  // namespace
 
@@ -134,8 +131,8 @@ void model_status_refresh() {
     s.rx_mode = radio_get_mode(SLOT_DISPLAY);
     SlotCode tx_slot = SLOT_DISPLAY;
     if (radio_split_on())
-        tx_slot = radio_split_mode() == SLOT_SPLIT_RXV ? radio_current_memory()
-                                                       : radio_current_band();
+        tx_slot =
+            radio_split_mode() == SLOT_SPLIT_RXV ? radio_current_memory() : radio_current_band();
     radio_get_freq_text(s.tx_freq, tx_slot);
     s.tx_mode = radio_get_mode(tx_slot);
     update_tx_offset(&tx_offset, &tx_freq, &rx_freq);
@@ -144,11 +141,11 @@ void model_status_refresh() {
     s.clarifier_state = radio_clarifier_active();
     s.step_target = memory_mode ? 1 : 0;
     s.fsk_shift_index = radio_fsk_shift();
-    s.split_index = !radio_split_on()                      ? 0
-                    : radio_split_mode() == SLOT_SPLIT_RXM ? 1
-                                                           : 2;
+    s.split_index = !radio_split_on() ? 0 : radio_split_mode() == SLOT_SPLIT_RXM ? 1 : 2;
     s.split_slot = radio_split_mode();
     status_memory_row_load();
 }
 
-int model_current_vfo_row() { return radio_current_band(); }
+int model_current_vfo_row() {
+    return radio_current_band();
+}

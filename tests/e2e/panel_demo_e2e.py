@@ -8,12 +8,10 @@ Exit status 0 passed, 1 failed, 77 skipped (no tmux).
 """
 
 import shlex
-import shutil
 import sys
 import tempfile
-from pathlib import Path
 
-from tmux_harness import Tmux
+from tmux_harness import Tmux, script_main
 
 MENU_TOP = " ───╔════[DEMO]═════╗" + "─" * 58
 
@@ -54,21 +52,5 @@ def run(demo):
             t.kill()
 
 
-def main(argv):
-    if len(argv) != 2:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if shutil.which("tmux") is None:
-        print("tmux not found: skipped", file=sys.stderr)
-        return 77
-    try:
-        run(Path(argv[1]).resolve())
-    except AssertionError as e:
-        print(f"FAILED: {e}", file=sys.stderr)
-        return 1
-    print("panel demo end-to-end test passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(script_main(sys.argv, __doc__, run, "panel demo end-to-end test passed"))

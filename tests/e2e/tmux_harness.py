@@ -201,21 +201,23 @@ def check_colours(t):
     assert "\x1b[93m\x1b[41m" in single_row or "\x1b[93;41m" in single_row, repr(single_row)
 
 
-def main(argv):
+def script_main(argv, doc, run, passed):
+    """The command line of a terminal test: one program path; 0 passed, 1 failed,
+    2 misused, 77 skipped (no tmux)."""
     if len(argv) != 2:
-        print(__doc__, file=sys.stderr)
+        print(doc, file=sys.stderr)
         return 2
     if shutil.which("tmux") is None:
         print("tmux not found: skipped", file=sys.stderr)
         return 77
     try:
-        probe_selftest(Path(argv[1]).resolve())
+        run(Path(argv[1]).resolve())
     except AssertionError as e:
         print(f"FAILED: {e}", file=sys.stderr)
         return 1
-    print("terminal console self-test passed")
+    print(passed)
     return 0
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    sys.exit(script_main(sys.argv, __doc__, probe_selftest, "terminal console self-test passed"))

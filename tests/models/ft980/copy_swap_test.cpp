@@ -84,7 +84,9 @@ const MoveCase MOVE_CASES[] = {
     {"swap_vfo_with_mem", 1, {'V', K_ENTER, 'M', K_ENTER}, {1, 0, 2}},
     {"choices_by_arrows", 0, {'V', K_RIGHT, K_ENTER, 'V', K_RIGHT, K_RIGHT, K_ENTER}, {0, 1, 1}},
     {"esc_on_second_then_first", 0, {'V', K_ENTER, 'M', K_ESC, K_ESC}, {0, 1, 2}},
-    {"esc_on_second_then_again", 0, {'V', K_ENTER, 'M', K_ESC, 'E', K_ENTER, 'M', K_ENTER},
+    {"esc_on_second_then_again",
+     0,
+     {'V', K_ENTER, 'M', K_ESC, 'E', K_ENTER, 'M', K_ENTER},
      {0, 2, 2}},
     {"abort_on_second", 1, {'V', K_ENTER, 'M', CTRL_W}, {0, 1, 2}},
     {"esc_on_first", 1, {'V', K_ESC}, {0, 1, 2}},
@@ -177,7 +179,8 @@ TEST_F(CopySwap, StepTuneWindowTexts) {
         con.push_key(K_ENTER);
         step_tune();
         ASSERT_EQ(lines.size(), 5u);
-        EXPECT_EQ(lines[0], target ? "         Step-Tune MEM           " : "         Step-Tune VFO           ");
+        EXPECT_EQ(lines[0], target ? "         Step-Tune MEM           "
+                                   : "         Step-Tune VFO           ");
         EXPECT_EQ(lines[2], target ? "<LEFT> or <DOWN> to move down.   "
                                    : "<LEFT> or <DOWN> to tune down.   ");
         EXPECT_EQ(lines[3], target ? "<RIGHT> or <UP> to move up.      "

@@ -51,7 +51,10 @@ const PanelCase FRONT_PANEL_CASES[] = {
      {},
      keys_down(11, {'7', K_ENTER, K_ESC, K_ESC}),
      {"0A 1E 00 00 00", "0A 07 00 00 00", "0A 1F 00 00 00"}},
-    {"memory_mode", {}, keys_down(10, {K_RIGHT, K_RIGHT, K_ENTER, K_ESC, K_ESC}), {"0A 1E 00 00 00"}},
+    {"memory_mode",
+     {},
+     keys_down(10, {K_RIGHT, K_RIGHT, K_ENTER, K_ESC, K_ESC}),
+     {"0A 1E 00 00 00"}},
     {"fsk_shift_not_sent", {}, keys_down(12, {K_RIGHT, K_ENTER, K_ESC, K_ESC}), {}},
     {"clarifier_on", {}, keys_down(13, {K_RIGHT, K_ENTER, K_ESC, K_ESC}), {"0A 27 00 00 00"}},
     {"split_rxv", {}, keys_down(15, {K_RIGHT, K_RIGHT, K_ENTER, K_ESC, K_ESC}), {"0A 1D 00 00 00"}},
@@ -115,8 +118,7 @@ TEST_F(FrontPanel, AutomaticUpdateSendsWhenTheFieldIsLeft) {
     const Keys keys = keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_ENTER, K_ESC, K_ESC});
     keys_push(con, keys);
     front_panel_control();
-    const Lines sent =
-        with_status_requests({"0A 22 00 00 00", "08 01 42 50 00", "0A 11 42 50 00"});
+    const Lines sent = with_status_requests({"0A 22 00 00 00", "08 01 42 50 00", "0A 11 42 50 00"});
     // Nothing until Enter leaves the frequency field; sent before the mode field reads a key.
     const size_t enter = keys.size() - 3;
     for (size_t k = 0; k <= enter; ++k) EXPECT_EQ(lines_at_key[k], 0u) << k;

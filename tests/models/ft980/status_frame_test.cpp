@@ -1,5 +1,7 @@
 // The Radio Status Frame and the Memory Channel Frame: start values, the load from the image,
 // the band and channel arrows and the transmit offset.
+#include "radio/status_frame.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -7,7 +9,6 @@
 #include <utility>
 
 #include "radio/memory_frame.h"
-#include "radio/status_frame.h"
 #include "tests/models/ft980/screen_fixture.h"
 
 namespace {
@@ -46,12 +47,12 @@ struct RefreshCase {
 };
 
 const RefreshCase REFRESH_CASES[] = {
-    {"vfo_ham", [](RadioImage&) {}, 1, "H", "14.195.00", "14.195.00", "+00.000.00", "Off", 0,
-     LINE, ARROW, true},
+    {"vfo_ham", [](RadioImage&) {}, 1, "H", "14.195.00", "14.195.00", "+00.000.00", "Off", 0, LINE,
+     ARROW, true},
     {"vfo_gen", [](RadioImage& i) { i.bytes[IMAGE_DISPLAY_BAND] = BAND_GENERAL; }, 0, "G",
      "05.000.00", "05.000.00", "+00.000.00", "Off", 0, ARROW, LINE, true},
-    {"mem_ham", [](RadioImage& i) { i.bytes[IMAGE_FLAGS] = 0; }, 3, "h", "14.200.00",
-     "14.200.00", "+00.000.00", "Off", 1, LINE, ARROW, false},
+    {"mem_ham", [](RadioImage& i) { i.bytes[IMAGE_FLAGS] = 0; }, 3, "h", "14.200.00", "14.200.00",
+     "+00.000.00", "Off", 1, LINE, ARROW, false},
     {"mem_gen",
      [](RadioImage& i) {
          i.bytes[IMAGE_FLAGS] = 0;
@@ -105,12 +106,13 @@ TEST_F(StatusFrame, OfflineShowsTheStartValues) {
     EXPECT_EQ(screen_text(43, 8, 10), "+00.000.00");
     EXPECT_EQ(screen_text(54, 7, 16), "RX 03.015.56 AMW");
     EXPECT_EQ(screen_text(54, 8, 16), "TX 03.015.56 AMW");
-    const std::pair<int, const char*> labels[] = {{2, "Tune Step"}, {12, "VFO"}, {16, "Mem"},
-                                                  {20, "Fsk"}, {24, "Clarifier"}, {38, "Split"}};
+    const std::pair<int, const char*> labels[] = {
+        {2, "Tune Step"}, {12, "VFO"}, {16, "Mem"}, {20, "Fsk"}, {24, "Clarifier"}, {38, "Split"}};
     for (const auto& [col, text] : labels) EXPECT_EQ(screen_text(col, 7, std::strlen(text)), text);
     for (int n = 0; n < MEMORY_TABLE_SIZE; ++n) {
         SCOPED_TRACE(n);
-        std::string expected = "CH  " + std::to_string(n) + "  1" + std::to_string(n) + ".000.00 AMW";
+        std::string expected =
+            "CH  " + std::to_string(n) + "  1" + std::to_string(n) + ".000.00 AMW";
         EXPECT_EQ(screen_text(2, 10 + n, 20), expected);
     }
 }
@@ -191,14 +193,17 @@ TEST_F(StatusFrame, MemoryFrameFromImage) {
         image.bytes[IMAGE_FLAGS] = memory_mode ? 0 : FLAG_VFO_MODE;
         refresh_from(image);
         memory_frame_show(1);
-        EXPECT_EQ(screen_text(1, 12, 34), std::string(1, ARROW) + "CH  2  14.200.00 USB  channel two");
+        EXPECT_EQ(screen_text(1, 12, 34),
+                  std::string(1, ARROW) + "CH  2  14.200.00 USB  channel two");
         EXPECT_EQ(screen_text(1, 19, 21), std::string(1, LINE) + "CH  9  29.600.00 FM ");
         EXPECT_EQ(screen_text(1, 10, 21), std::string(1, LINE) + "CH  0  00.000.00 LSB");
         EXPECT_EQ(screen_cell(1, 12).attr == highlight_attr, memory_mode);
     }
 }
 
-char cell_char(int col, int row) { return static_cast<char>(screen_cell(col, row).ch); }
+char cell_char(int col, int row) {
+    return static_cast<char>(screen_cell(col, row).ch);
+}
 
 TEST_F(StatusFrame, FrameBoxesAndJoins) {
     status_frame_show(1);

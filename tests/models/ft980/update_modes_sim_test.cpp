@@ -42,8 +42,8 @@ struct StepCase {
     const char* step;  // tune step text
     int down;
     Lines commands;
-    const char* rx;     // RX field afterwards
-    const char* digit;  // channel digit afterwards
+    const char* rx;      // RX field afterwards
+    const char* digit;   // channel digit afterwards
     const char* ch_row;  // CH row frequency and mode afterwards
 };
 
@@ -51,14 +51,38 @@ const StepCase STEP_CASES[] = {
     {"vfo_up", {}, "01.000.00", 0, {"08 01 52 00 00"}, "15.200.00", "0", "01.850.00 LSB"},
     {"vfo_down", {}, "01.000.00", 1, {"08 01 32 00 00"}, "13.200.00", "0", "01.850.00 LSB"},
     {"vfo_small_step", {}, "00.001.50", 0, {"08 01 42 01 50"}, "14.201.50", "0", "01.850.00 LSB"},
-    {"vfo_out_of_range", {"--ham-freq", "29.500.00"}, "01.000.00", 0, {}, "29.500.00", "0",
+    {"vfo_out_of_range",
+     {"--ham-freq", "29.500.00"},
+     "01.000.00",
+     0,
+     {},
+     "29.500.00",
+     "0",
      "01.850.00 LSB"},
-    {"mem_up_wraps", {"--mode", "mem", "--channel", "9"}, "01.000.00", 0, {"0A 00 00 00 00"},
-     "01.850.00", "0", "01.850.00 LSB"},
-    {"mem_down_wraps", {"--mode", "mem", "--channel", "0"}, "01.000.00", 1, {"0A 09 00 00 00"},
-     "29.600.00", "9", "29.600.00 FM "},
-    {"mem_up", {"--mode", "mem", "--channel", "4"}, "01.000.00", 0, {"0A 05 00 00 00"},
-     "18.100.00", "5", "18.100.00 USB"},
+    {"mem_up_wraps",
+     {"--mode", "mem", "--channel", "9"},
+     "01.000.00",
+     0,
+     {"0A 00 00 00 00"},
+     "01.850.00",
+     "0",
+     "01.850.00 LSB"},
+    {"mem_down_wraps",
+     {"--mode", "mem", "--channel", "0"},
+     "01.000.00",
+     1,
+     {"0A 09 00 00 00"},
+     "29.600.00",
+     "9",
+     "29.600.00 FM "},
+    {"mem_up",
+     {"--mode", "mem", "--channel", "4"},
+     "01.000.00",
+     0,
+     {"0A 05 00 00 00"},
+     "18.100.00",
+     "5",
+     "18.100.00 USB"},
 };
 
 using StepTune = SimScreens;
@@ -91,8 +115,8 @@ TEST_F(StepTune, EscReturnsTheVfo) {
     step_tune();
     EXPECT_EQ(since_mark(), with_status_requests({"08 01 52 00 00", "08 01 62 00 00",
                                                   "08 01 72 00 00", "08 01 42 00 00"}));
-    EXPECT_EQ(rx_at_key, (std::vector<std::string>{"14.200.00", "15.200.00", "16.200.00",
-                                                   "17.200.00"}));
+    EXPECT_EQ(rx_at_key,
+              (std::vector<std::string>{"14.200.00", "15.200.00", "16.200.00", "17.200.00"}));
     EXPECT_EQ(image_bytes(sim_image(), IMAGE_HAM_VFO_FREQ, 4), bcd_of("14.200.00"));
     EXPECT_STREQ(status_frame_state.band_rows[1].freq, "14.200.00");
     EXPECT_EQ(windows_open_count(), 0u);
@@ -132,7 +156,9 @@ TEST_F(StepTune, KeysTypedWhileStepping) {
 }
 
 struct Abandoned {};
-void abandon() { throw Abandoned{}; }
+void abandon() {
+    throw Abandoned{};
+}
 
 // A link failure abandons the command (the error box's return to the menu); its window closes
 // on the way and the screen beneath comes back.
@@ -279,8 +305,8 @@ TEST_F(UpdateCommands, AutomaticUpdateInMemoryChannels) {
             delayed_update();
         EXPECT_EQ(auto_update, automatic);
         // Channel 1's frequency (field 3), then on to its mode and out.
-        con.push_keys({K_DOWN, K_DOWN, K_DOWN, '0', '3', '8', '0', '0', '0', '0', K_ENTER, K_ESC,
-                       K_ESC});
+        con.push_keys(
+            {K_DOWN, K_DOWN, K_DOWN, '0', '3', '8', '0', '0', '0', '0', K_ENTER, K_ESC, K_ESC});
         memory_channels_command();
         const size_t enter = 10;
         EXPECT_EQ(lines_at_key[enter], 0u);
