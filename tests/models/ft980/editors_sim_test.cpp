@@ -140,26 +140,51 @@ TEST_F(FrontPanel, AutomaticUpdateCtrlWStillSends) {
 
 using MemoryChannels = SimScreens;
 
+// Writing into a memory channel goes through the VFO: select VFO mode, set frequency and mode,
+// store, put the VFO back, back to MEM mode. The frequency and the mode are each stored so.
+Lines channel_3_store() {
+    const Lines store = {"08 02 13 00 00", "0A 13 13 00 00", "0A 29 13 00 00",
+                         "08 01 42 00 00", "0A 11 42 00 00", "0A 1E 42 00 00"};
+    Lines lines = {"0A 1F 00 00 00"};
+    lines.insert(lines.end(), store.begin(), store.end());
+    lines.push_back("0A 1F 42 00 00");
+    lines.insert(lines.end(), store.begin(), store.end());
+    return lines;
+}
+
+struct ChannelEditCase {
+    const char* mode;  // radiosim's --mode
+    Lines commands;
+};
+
 TEST_F(MemoryChannels, EditOtherChannelRadioEndsWhereItWas) {
-    for (const char* mode : {"vfo", "mem"}) {
-        SCOPED_TRACE(mode);
+    Lines from_vfo = {"0A 1E 00 00 00", "0A 03 00 00 00"};
+    for (const std::string& line : channel_3_store()) from_vfo.push_back(line);
+    from_vfo.insert(from_vfo.end(), {"0A 05 42 00 00", "0A 1F 42 00 00"});
+    Lines from_mem = {"0A 03 00 00 00"};
+    for (const std::string& line : channel_3_store()) from_mem.push_back(line);
+    from_mem.push_back("0A 05 42 00 00");
+    const ChannelEditCase cases[] = {{"vfo", from_vfo}, {"mem", from_mem}};
+    for (const ChannelEditCase& c : cases) {
+        SCOPED_TRACE(c.mode);
         SetUp();
-        start_frames({"--mode", mode, "--channel", "5"});
+        start_frames({"--mode", c.mode, "--channel", "5"});
         comment_set(memory_table[3], "three");
         // Channel 3's frequency is the tenth field (three per row).
         keys_push(con, keys_down(9, {'2', '1', '3', '0', '0', '0', '0', K_ENTER, K_ESC, K_ESC}));
         memory_channels_command();
         EXPECT_EQ(lines_at_key, std::vector<size_t>(lines_at_key.size(), 0));
+        EXPECT_EQ(since_mark(), with_status_requests(c.commands));
         const simtest::Bytes image = sim_image();
         EXPECT_EQ(image[IMAGE_MEMORY_CHANNEL], 5);
-        EXPECT_EQ(bool(image[IMAGE_FLAGS] & FLAG_VFO_MODE), std::string(mode) == "vfo");
+        EXPECT_EQ(bool(image[IMAGE_FLAGS] & FLAG_VFO_MODE), std::string(c.mode) == "vfo");
+        const int record = IMAGE_MEMORY_RECORDS + 3 * IMAGE_MEMORY_RECORD_SIZE;
+        EXPECT_EQ(simtest::Bytes(image.begin() + record, image.begin() + record + 6),
+                  (simtest::Bytes{3, BAND_HAM, 0x02, 0x13, 0x00, 0x00}));
         EXPECT_STREQ(memory_table[3].freq, "21.300.00");
         EXPECT_EQ(std::string(memory_table[3].comment, 5), "three");
         EXPECT_EQ(screen_text(2, 13, 20), "CH  3  21.300.00 CWN");
         EXPECT_STREQ(status_frame_state.memory_digit, "5");
-        const int record = IMAGE_MEMORY_RECORDS + 3 * IMAGE_MEMORY_RECORD_SIZE;
-        EXPECT_EQ(simtest::Bytes(image.begin() + record, image.begin() + record + 6),
-                  (simtest::Bytes{3, BAND_HAM, 0x02, 0x13, 0x00, 0x00}));
     }
 }
 
