@@ -6,7 +6,6 @@
 #include "radio/frame_state.h"
 
 constexpr int EXMEM_COUNT = 100;
-constexpr int EXMEM_LAST = EXMEM_COUNT - 1;
 
 extern ExMemEntry exmem_list[EXMEM_COUNT];
 extern int16_t exmem_index;

@@ -47,19 +47,6 @@ void pulldown_pass(Packet* menu, std::span<const MenuCommand> commands, bool* do
     }
 }
 
-Pulldown& snapshot_pulldown() {
-    static const char* const ITEMS[] = {"Load a SnapShot Image", "Save a SnapShot Image", nullptr};
-    static Pulldown menu(2, 3, ITEMS, "[SnapShot]");
-    return menu;
-}
-
-Pulldown& exmem_file_pulldown() {
-    static const char* const ITEMS[] = {model_texts.exmem_file_items[0],
-                                        model_texts.exmem_file_items[1], nullptr};
-    static Pulldown menu(22, 3, ITEMS, "[ExMem File]");
-    return menu;
-}
-
 }  // namespace
 
 void run_pulldown(Packet* menu, std::span<const MenuCommand> commands, bool arming) {
@@ -149,14 +136,21 @@ void other_menu() {
     run_pulldown(&menu.packet, COMMANDS);
 }
 
+// Reached from the Radio and the Other menu, with one selection for both ways in.
 void snapshot_menu() {
+    static const char* const ITEMS[] = {"Load a SnapShot Image", "Save a SnapShot Image", nullptr};
+    static Pulldown menu(2, 3, ITEMS, "[SnapShot]");
     static constexpr MenuCommand COMMANDS[] = {FEATURES.snapshot_load, FEATURES.snapshot_save};
-    run_pulldown(&snapshot_pulldown().packet, COMMANDS);
+    run_pulldown(&menu.packet, COMMANDS);
 }
 
+// Reached from the ExMem and the Other menu, with one selection for both ways in.
 void exmem_file_menu() {
+    static const char* const ITEMS[] = {model_texts.exmem_file_items[0],
+                                        model_texts.exmem_file_items[1], nullptr};
+    static Pulldown menu(22, 3, ITEMS, "[ExMem File]");
     static constexpr MenuCommand COMMANDS[] = {FEATURES.exmem_file_load, FEATURES.exmem_file_save};
-    run_pulldown(&exmem_file_pulldown().packet, COMMANDS);
+    run_pulldown(&menu.packet, COMMANDS);
 }
 
 void update_menu() {

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """TORVA980's menu bar and a not-implemented item in a real terminal (offline).
 
-    torva980_menus.py PATH/TO/TORVA980 PATH/TO/radiosim
+    torva980_menus.py PATH/TO/TORVA980
 """
 
 import sys
 
-from torva980_session import App, run
+from torva980_session import App, script
 
 TITLES = {"Radio": "[RADIO]", "Log": "[LOG]", "ExMem": "[EXMEM]", "Frames": "[FRAMES]",
           "Other": "[OTHER]"}
@@ -83,4 +83,4 @@ def main(program, _sim_path, work):
 
 
 if __name__ == "__main__":
-    sys.exit(run(main))
+    sys.exit(script(main, __doc__))

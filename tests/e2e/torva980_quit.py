@@ -2,12 +2,12 @@
 """TORVA980's "Quit to DOS" in a real terminal: "No" and the double Esc keep it running, "Yes"
 ends it with exit code 0, the terminal restored and nothing sent to the radio.
 
-    torva980_quit.py PATH/TO/TORVA980 PATH/TO/radiosim
+    torva980_quit.py PATH/TO/TORVA980
 """
 
 import sys
 
-from torva980_session import App, Radiosim, run
+from torva980_session import App, Radiosim, script
 
 QUESTION = "Exit TORVA...are you sure? Yes"
 
@@ -63,4 +63,4 @@ def main(program, sim_path, work):
 
 
 if __name__ == "__main__":
-    sys.exit(run(main))
+    sys.exit(script(main, __doc__))

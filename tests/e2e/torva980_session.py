@@ -1,19 +1,17 @@
 """The FT-980 program in a private tmux server, with radiosim as its radio.
 
-Used by the torva980_*.py terminal tests. Each test script takes the paths of TORVA980 and
-radiosim and exits 0 passed, 1 failed, 77 skipped (no tmux).
+Used by the torva980_*.py terminal tests. Each test script takes the path of TORVA980 (radiosim
+is the program beside it) and exits 0 passed, 1 failed, 77 skipped (no tmux).
 """
 
 import re
-import shutil
+import shlex
 import subprocess
 import sys
 import tempfile
-import time
-import traceback
 from pathlib import Path
 
-from tmux_harness import HERE, Tmux, assert_screen, expected_screen
+from tmux_harness import Tmux, expected_screen, script_main
 
 SGR = re.compile(r"\x1b\[([0-9;]*)m")
 HIGHLIGHT_BG = 47  # attribute 0x70: black on light grey
@@ -48,9 +46,10 @@ class App:
         self.tmux = Tmux(workdir)
 
     def start(self, program, device, args="/COM1"):
-        script = (f"stty -g > before; TORVA_COM1='{device}' '{program}' {args}; echo EXIT=$?; "
-                  "stty -g > after; cmp -s before after && echo TTY-RESTORED; exec sleep 600")
-        self.tmux.start(f"sh -c \"{script}\"")
+        script = (f"stty -g > before; TORVA_COM1={shlex.quote(device)} "
+                  f"{shlex.quote(str(program))} {args}; echo EXIT=$?; stty -g > after; "
+                  "cmp -s before after && echo TTY-RESTORED; exec sleep 600")
+        self.tmux.start("sh -c " + shlex.quote(script))
         return self
 
     def stop(self):
@@ -101,24 +100,9 @@ def offline_screen():
     return expected_screen("torva980_offline_screen.txt")
 
 
-def run(test):
-    """Runs test(program, radiosim, workdir) as the script's main."""
-    if len(sys.argv) != 3:
-        print(__doc__, file=sys.stderr)
-        return 2
-    if shutil.which("tmux") is None:
-        print("tmux not found: skipped", file=sys.stderr)
-        return 77
-    program, sim = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve()
-    with tempfile.TemporaryDirectory(prefix="torva980-e2e-") as work:
-        try:
-            test(program, sim, Path(work))
-        except AssertionError as e:
-            traceback.print_exc()
-            print(f"FAILED: {e}", file=sys.stderr)
-            return 1
-    print(f"{Path(sys.argv[0]).name} passed")
-    return 0
-
-
-__all__ = ["App", "Radiosim", "HERE", "assert_screen", "offline_screen", "run", "time"]
+def script(test, doc):
+    """The script's main: test(program, radiosim, workdir) in a fresh directory."""
+    def run(program):
+        with tempfile.TemporaryDirectory(prefix="torva980-e2e-") as work:
+            test(program, program.parent / "radiosim", Path(work))
+    return script_main(sys.argv, doc, run, f"{Path(sys.argv[0]).name} passed")

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 """TORVA980 start-up against radiosim: online, offline and with a radio that never answers.
 
-    torva980_startup.py PATH/TO/TORVA980 PATH/TO/radiosim
+    torva980_startup.py PATH/TO/TORVA980
 """
 
 import sys
 
-from torva980_session import App, Radiosim, assert_screen, offline_screen, run
+from tmux_harness import assert_screen
+from torva980_session import App, Radiosim, offline_screen, script
 
 TIMEOUT_TEXT = "ERROR: CAT system TIMEOUT"
 CAT_SWITCH = "00 00 00 00 00"
@@ -71,4 +72,4 @@ def main(program, sim_path, work):
 
 
 if __name__ == "__main__":
-    sys.exit(run(main))
+    sys.exit(script(main, __doc__))
