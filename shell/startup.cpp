@@ -1,6 +1,7 @@
 #include "shell/startup.h"
 
 #include <cstdio>
+#include <string>
 
 #include "cat/cat_engine.h"
 #include "cat/cat_failure.h"

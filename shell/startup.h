@@ -1,7 +1,7 @@
 // Program entry of the radio programs: command line, start-up, the menu loop and the way out.
 #pragma once
 
-// Never returns: ends through usage_exit or quit_to_dos.
+// Ends through usage_exit or quit_to_dos; returns 1 only when there is no terminal to run on.
 int shell_main(int argc, char** argv);
 
 // Reads the /COMn, /BIOS and /DIRECT switches (prefix-matched, any case; argv is upper-cased in
