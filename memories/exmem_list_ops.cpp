@@ -8,7 +8,9 @@ namespace {
 
 constexpr int EXMEM_INDEX_DIGITS = 2;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The view's index digits := index as two digits.
 void view_index_set(int index) {
@@ -40,7 +42,9 @@ void exmem_init() {
     for (int n = 1; n <= EXMEM_LAST; ++n) exmem_list[n] = EXMEM_EMPTY_ENTRY;
 }
 
-void exmem_store_current() { exmem_list[exmem_index] = exmem_view.entry; }
+void exmem_store_current() {
+    exmem_list[exmem_index] = exmem_view.entry;
+}
 
 void exmem_load_current() {
     view_index_set(exmem_index);
@@ -73,5 +77,9 @@ bool exmem_follow_link() {
     return true;
 }
 
-bool exmem_prev_used() { return step_to_used(exmem_prev); }
-bool exmem_next_used() { return step_to_used(exmem_next); }
+bool exmem_prev_used() {
+    return step_to_used(exmem_prev);
+}
+bool exmem_next_used() {
+    return step_to_used(exmem_next);
+}

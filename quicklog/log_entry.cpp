@@ -9,15 +9,15 @@ const MenuItems QSL_MENU{QSL_NAMES};
 
 LogEntry log_entry_initial() {
     LogEntry e{};
-    std::snprintf(e.date, sizeof e.date, "00/00/00");
+    log_text_set(e.date, "00/00/00");
     std::snprintf(e.frequency, sizeof e.frequency, "%s", quicklog_texts.frequency);
     e.mode = 0;
     log_text_set(e.power, "1 kW");
-    std::snprintf(e.time_on, sizeof e.time_on, "17:27");
-    std::snprintf(e.time_off, sizeof e.time_off, "17:36");
+    log_text_set(e.time_on, "17:27");
+    log_text_set(e.time_off, "17:36");
     log_text_set(e.station, "Vard/Yaesu USA");
-    std::snprintf(e.rst_sent, sizeof e.rst_sent, "5-9-9");
-    std::snprintf(e.rst_received, sizeof e.rst_received, "5-9-9");
+    log_text_set(e.rst_sent, "5-9-9");
+    log_text_set(e.rst_received, "5-9-9");
     e.qsl_state = 0;
     log_text_set(e.qsl_text, quicklog_texts.qsl_text);
     log_text_set(e.remark, quicklog_texts.remark);

@@ -10,16 +10,16 @@ constexpr int LOG_LINE_CHARS = 73;  // the QSL text and remark lines
 
 // Every text is fixed-length, blank-padded and terminated; the editor keeps its length.
 struct LogEntry {
-    char date[9];         // MM/DD/YY
-    char frequency[11];   // in the build's frequency layout
-    int mode;             // index into MODE_NAMES
+    char date[9];        // MM/DD/YY
+    char frequency[11];  // in the build's frequency layout
+    int mode;            // index into MODE_NAMES
     char power[6];
-    char time_on[6];      // HH:MM
+    char time_on[6];  // HH:MM
     char time_off[6];
-    char station[16];     // the station worked
-    char rst_sent[6];     // "R-S-T": the report given to the station worked
-    char rst_received[6]; // "My RST": the report received
-    int qsl_state;        // index into QSL_NAMES
+    char station[16];      // the station worked
+    char rst_sent[6];      // "R-S-T": the report given to the station worked
+    char rst_received[6];  // "My RST": the report received
+    int qsl_state;         // index into QSL_NAMES
     char qsl_text[LOG_LINE_CHARS + 1];
     char remark[LOG_LINE_CHARS + 1];
 };

@@ -27,7 +27,7 @@ TEST_F(BoxTest, EachStyleDrawsItsCharacters) {
 }
 
 TEST_F(BoxTest, FullWidthBoxClearsItsInterior) {
-    fill_pattern();
+    screen_fill_pattern();
     screen_set_attr(0x1E);
     screen_goto(33, 9);
     draw_box(1, 20, 80, 22, 1, 1);
@@ -49,12 +49,12 @@ TEST_F(BoxTest, FullWidthBoxClearsItsInterior) {
 }
 
 TEST_F(BoxTest, DegenerateBoxesDrawLittleOrNothing) {
-    fill_pattern();
-    auto before = all_cells();
+    screen_fill_pattern();
+    auto before = screen_cells();
     for (auto [l, t, r, b] : {std::array{5, 5, 5, 9}, {0, 3, 9, 9}, {3, 0, 9, 9}, {5, 5, 9, 5},
                               {9, 9, 5, 5}, {70, 3, 81, 9}, {3, 20, 9, 26}})
         draw_box(l, t, r, b, 2, 1);
-    EXPECT_EQ(all_cells(), before);
+    EXPECT_EQ(screen_cells(), before);
 
     draw_box(5, 5, 6, 6, 2, 1);  // only the four corners
     EXPECT_EQ(screen_cell(5, 5).ch, 0xC9);
@@ -75,8 +75,8 @@ TEST_F(BoxTest, BoxPacketIgnoresTheOrigin) {
 }
 
 TEST_F(BoxTest, WindowRestoresEveryCellItCovered) {
-    fill_pattern();
-    auto before = all_cells();
+    screen_fill_pattern();
+    auto before = screen_cells();
     static const FrameRecord frame{2, 30, 8};
     Packet win = packet_window(3, 2, &frame);
     Packet* show[] = {&win, nullptr};
@@ -92,12 +92,12 @@ TEST_F(BoxTest, WindowRestoresEveryCellItCovered) {
     ASSERT_EQ(packet_do(&win, PF_SHOW), 1);
     EXPECT_FALSE(win.saved);
     EXPECT_EQ(windows_open_count(), 0u);
-    EXPECT_EQ(all_cells(), before);
+    EXPECT_EQ(screen_cells(), before);
 }
 
 TEST_F(BoxTest, WindowScopeClosesWindowsLeftOpenInReverseOrder) {
-    fill_pattern();
-    auto before = all_cells();
+    screen_fill_pattern();
+    auto before = screen_cells();
     static const FrameRecord outer_frame{1, 40, 12};
     static const FrameRecord inner_frame{2, 20, 10};
     Packet outer = packet_window(1, 1, &outer_frame);
@@ -114,7 +114,7 @@ TEST_F(BoxTest, WindowScopeClosesWindowsLeftOpenInReverseOrder) {
     EXPECT_EQ(windows_open_count(), 0u);
     EXPECT_FALSE(outer.saved);
     EXPECT_FALSE(inner.saved);
-    EXPECT_EQ(all_cells(), before);
+    EXPECT_EQ(screen_cells(), before);
 }
 
 // Keeps a copy of the screen as it is when a key is awaited.
@@ -131,11 +131,11 @@ public:
 TEST_F(BoxTest, NotImplementedBoxShowsItsMessageThenRestoresTheScreen) {
     SnapshotConsole snap;
     console_set(&snap);
-    fill_pattern();
-    auto before = all_cells();
+    screen_fill_pattern();
+    auto before = screen_cells();
     snap.push_key('z');
     not_implemented_box();
-    EXPECT_EQ(all_cells(), before);
+    EXPECT_EQ(screen_cells(), before);
     EXPECT_EQ(last_key, 'z');
     EXPECT_EQ(windows_open_count(), 0u);
     ASSERT_EQ(snap.rows.size(), 25u);
@@ -150,11 +150,11 @@ TEST_F(BoxTest, NotImplementedBoxShowsItsMessageThenRestoresTheScreen) {
 }
 
 TEST_F(BoxTest, AnAbandonedBoxClosesOnTheWayOut) {
-    fill_pattern();
-    auto before = all_cells();
+    screen_fill_pattern();
+    auto before = screen_cells();
     EXPECT_THROW(not_implemented_box(), HeadlessKeysExhausted);
     EXPECT_EQ(windows_open_count(), 0u);
-    EXPECT_EQ(all_cells(), before);
+    EXPECT_EQ(screen_cells(), before);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ class FieldTest : public PanelTest {
 
     // Every cell of the field shows `want` in the attribute `attr`.
     static void expect_cells(const std::string& want, uint8_t attr, const char* why) {
-        EXPECT_EQ(text_at(FIELD_X, FIELD_Y, static_cast<int>(want.size())), want) << why;
+        EXPECT_EQ(screen_text(FIELD_X, FIELD_Y, static_cast<int>(want.size())), want) << why;
         for (size_t i = 0; i < want.size(); ++i)
             EXPECT_EQ(screen_cell(FIELD_X + static_cast<int>(i), FIELD_Y).attr, attr)
                 << why << " at offset " << i;
@@ -216,7 +216,7 @@ TEST_F(FieldTest, PositionFollowsThePanelOrigin) {
     field.x = 6;
     field.y = 3;
     edit_until_keys_run_out({'7'});
-    EXPECT_EQ(text_at(25, 13, 2), "70");
+    EXPECT_EQ(screen_text(25, 13, 2), "70");
     EXPECT_EQ(screen_cursor_col(), 26);
     EXPECT_EQ(screen_cursor_row(), 13);
 }
@@ -241,13 +241,13 @@ TEST_F(FieldTest, ShowDrawsALabel) {
 }
 
 TEST_F(FieldTest, LoadFillsBufferAndMaskWithoutDrawing) {
-    const std::vector<Cell> before = all_cells();
+    const std::vector<Cell> before = screen_cells();
     make(P_RSP, "AB-CD", "..#..");
     EXPECT_EQ(packet_do(&field, PF_NOP), 1);
     EXPECT_STREQ(edit_buffer, "AB-CD");
     EXPECT_STREQ(edit_mask, "..#..");
     EXPECT_EQ(edit_buffer[EDIT_MAX], '\0');
-    EXPECT_TRUE(all_cells() == before);
+    EXPECT_TRUE(screen_cells() == before);
 }
 
 TEST_F(FieldTest, PlainTextGetsTheAllEditableMask) {
@@ -304,7 +304,7 @@ TEST_F(FieldTest, FieldWithoutEditablePositionReportsAnError) {
         make(c.kind, c.text, c.mask);
         con.push_key('k');  // the key the error line waits for
         EXPECT_EQ(packet_do(&field, PF_EDIT), 0) << c.name;
-        EXPECT_EQ(text_at(1, 25, static_cast<int>(std::strlen(c.line))), c.line) << c.name;
+        EXPECT_EQ(screen_text(1, 25, static_cast<int>(std::strlen(c.line))), c.line) << c.name;
         EXPECT_EQ(last_key, 0) << c.name;
         EXPECT_STREQ(text, c.text) << c.name;
     }
@@ -319,7 +319,7 @@ TEST_F(FieldTest, LabelCannotBeEdited) {
     Packet label = packet_label(FIELD_X, FIELD_Y, "label");
     con.push_key('k');
     EXPECT_EQ(packet_do(&label, PF_EDIT), 0);
-    EXPECT_EQ(text_at(1, 25, 40), "ERROR:Packet [20, 10] = [P_USP, PF_EDIT]");
+    EXPECT_EQ(screen_text(1, 25, 40), "ERROR:Packet [20, 10] = [P_USP, PF_EDIT]");
 }
 
 TEST_F(FieldTest, HexPackTakesDigitPairs) {

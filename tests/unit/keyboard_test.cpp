@@ -101,7 +101,7 @@ TEST_F(KeyboardTest, ClockRunsWhileReadKeyWaits) {
     EXPECT_EQ(read_key(), 'k');
     EXPECT_EQ(last_key, 'k');
     // Due at 0, 549, 1098 and 1648 ms: the last drawing shows 17:27:06.
-    EXPECT_EQ(text_at(64, 1, 17), "04/23/89 17:27:06");
+    EXPECT_EQ(screen_text(64, 1, 17), "04/23/89 17:27:06");
     EXPECT_EQ(screen_cell(64, 1).attr, 0x0F);
     EXPECT_EQ(screen_cell(80, 1).attr, 0x0F);
     EXPECT_EQ(screen_info().attr, 0x1E);
@@ -115,7 +115,7 @@ TEST_F(KeyboardTest, ClockStandsStillWhenDisabled) {
     con.push_wait(2000);
     con.push_key('k');
     read_key();
-    EXPECT_EQ(text_at(64, 1, 17), std::string(17, ' '));
+    EXPECT_EQ(screen_text(64, 1, 17), std::string(17, ' '));
 }
 
 TEST_F(KeyboardTest, DelayWaitsOnTheMonotonicClock) {

@@ -42,7 +42,7 @@ class MenuTest : public PanelTest {
         std::vector<Shot> shots;
         KeyCode wait_key(int timeout_ms) override {
             shots.push_back(
-                {all_cells(), screen_cursor_col(), screen_cursor_row(), screen_cursor_visible()});
+                {screen_cells(), screen_cursor_col(), screen_cursor_row(), screen_cursor_visible()});
             return HeadlessConsole::wait_key(timeout_ms);
         }
     };
@@ -118,9 +118,9 @@ TEST_F(MenuTest, CountAndWidthCoverItemsAndTitle) {
 }
 
 TEST_F(MenuTest, PulldownDrawsBoxTitleItemsAndHighlightBar) {
-    fill_pattern();
+    screen_fill_pattern();
     screen_set_attr(CALLER_ATTR);
-    const std::vector<Cell> before = all_cells();
+    const std::vector<Cell> before = screen_cells();
     Packet menu = packet_menu(38, 3, &selection, &OTHER);
 
     ASSERT_EQ(run(menu, PF_PULD, 1, {K_ENTER}), 1);
@@ -154,7 +154,7 @@ TEST_F(MenuTest, PulldownDrawsBoxTitleItemsAndHighlightBar) {
     EXPECT_TRUE(open.cursor_visible);
     EXPECT_EQ(changed_outside(before, open.cells, 37, 2, 58, 7), 0);
 
-    EXPECT_EQ(all_cells(), before);
+    EXPECT_EQ(screen_cells(), before);
     EXPECT_EQ(screen_info().attr, CALLER_ATTR);
     EXPECT_EQ(cursor_depth, 0);
     EXPECT_EQ(menu.x, 38);
@@ -269,27 +269,27 @@ TEST_F(MenuTest, PulldownRestoresEveryCellAndTouchesNothingOutsideItsBox) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        fill_pattern();
+        screen_fill_pattern();
         screen_set_attr(CALLER_ATTR);
         screen_goto(3, 24);
-        const std::vector<Cell> before = all_cells();
+        const std::vector<Cell> before = screen_cells();
         Packet menu = packet_menu(c.x, c.y, &selection, c.items);
         ASSERT_EQ(run(menu, PF_PULD, 0, {K_DOWN, 's', K_UP, K_DOWN, K_ENTER}), 1);
         for (const auto& shot : rec.shots)
             EXPECT_EQ(changed_outside(before, shot.cells, c.left, c.top, c.right, c.bottom), 0);
         EXPECT_NE(rec.shots.front().cells, before);
-        EXPECT_EQ(all_cells(), before);
+        EXPECT_EQ(screen_cells(), before);
         EXPECT_EQ(screen_info().attr, CALLER_ATTR);
         EXPECT_EQ(cursor_depth, 0);
     }
 }
 
 TEST_F(MenuTest, PulldownRestoresScreenWhenAKeyReadUnwinds) {
-    fill_pattern();
-    const std::vector<Cell> before = all_cells();
+    screen_fill_pattern();
+    const std::vector<Cell> before = screen_cells();
     Packet menu = packet_menu(38, 3, &selection, &OTHER);
     EXPECT_THROW(run(menu, PF_PULD, 0, {K_DOWN}), HeadlessKeysExhausted);
-    EXPECT_EQ(all_cells(), before);
+    EXPECT_EQ(screen_cells(), before);
 }
 
 TEST_F(MenuTest, EmptyPulldownCannotBeAccepted) {
@@ -365,7 +365,7 @@ TEST_F(MenuTest, ShowWritesSelectedItemPaddedAtPacketPlace) {
         screen_goto(3, 7);
         selection = c.selection;
         ASSERT_EQ(packet_do(&menu, PF_SHOW), 1);
-        EXPECT_EQ(text_at(10, 5, 4), std::string(c.shown) + "X");
+        EXPECT_EQ(screen_text(10, 5, 4), std::string(c.shown) + "X");
         EXPECT_EQ(screen_cell(10, 5).attr, CALLER_ATTR);
         EXPECT_EQ(screen_cursor_col(), 3);
         EXPECT_EQ(screen_cursor_row(), 7);
@@ -379,16 +379,16 @@ TEST_F(MenuTest, ShowGoesThroughThePanelOrigin) {
     selection = 1;
     Packet menu = packet_menu(6, 3, &selection, &MODES);
     ASSERT_EQ(packet_do(&menu, PF_SHOW), 1);
-    EXPECT_EQ(text_at(25, 13, 3), "USB");
+    EXPECT_EQ(screen_text(25, 13, 3), "USB");
 }
 
 TEST_F(MenuTest, LoadFillsEditBufferWithoutDrawing) {
-    const std::vector<Cell> before = all_cells();
+    const std::vector<Cell> before = screen_cells();
     Packet menu = packet_menu(10, 5, &selection, &OTHER);
     selection = 3;
     ASSERT_EQ(packet_do(&menu, PF_NOP), 1);
     EXPECT_STREQ(edit_buffer, "Quit to DOS         ");
-    EXPECT_EQ(all_cells(), before);
+    EXPECT_EQ(screen_cells(), before);
 }
 
 TEST_F(MenuTest, ChoiceKeysSetSelectionAndLastKey) {
@@ -419,7 +419,7 @@ TEST_F(MenuTest, ChoiceKeysSetSelectionAndLastKey) {
         EXPECT_EQ(selection, c.selection);
         EXPECT_EQ(last_key, c.last);
         EXPECT_EQ(rec.keys_left(), 0u);
-        EXPECT_EQ(text_at(10, 5, 3),
+        EXPECT_EQ(screen_text(10, 5, 3),
                   std::string(MODE_ITEMS[c.selection]) + (c.selection == 7 ? " " : ""));
         EXPECT_EQ(cursor_depth, 0);
     }
@@ -437,17 +437,17 @@ TEST_F(MenuTest, ChoiceRedrawsInPlaceWithCursorOnIt) {
         EXPECT_EQ(rec.shots[i].col, 10);
         EXPECT_EQ(rec.shots[i].row, 5);
     }
-    EXPECT_EQ(text_at(10, 5, 3), "AMW");  // the restored item is drawn before leaving
+    EXPECT_EQ(screen_text(10, 5, 3), "AMW");  // the restored item is drawn before leaving
 }
 
 TEST_F(MenuTest, EmptyChoiceEndsWithoutMoving) {
     Packet menu = packet_menu(10, 5, &selection, &EMPTY);
-    const std::vector<Cell> before = all_cells();
+    const std::vector<Cell> before = screen_cells();
     ASSERT_EQ(run(menu, PF_EDIT, 0, {K_RIGHT, K_LEFT, 'e', K_ENTER}), 1);
     EXPECT_EQ(selection, 0);
     EXPECT_EQ(last_key, K_ENTER);
     // Only the three blanks of the (title-wide) field are written.
-    EXPECT_EQ(changed_outside(before, all_cells(), 10, 5, 12, 5), 0);
+    EXPECT_EQ(changed_outside(before, screen_cells(), 10, 5, 12, 5), 0);
 }
 
 TEST_F(MenuTest, MenuPacketWithoutSelectionReportsError) {
@@ -455,7 +455,7 @@ TEST_F(MenuTest, MenuPacketWithoutSelectionReportsError) {
     script({K_ENTER});
     EXPECT_EQ(packet_do(&menu, PF_SHOW), 0);
     const std::string want = "ERROR:Packet [30, 11] = [P_MCP, PF_SHOW]";
-    EXPECT_EQ(text_at(1, 25, static_cast<int>(want.size())), want);
+    EXPECT_EQ(screen_text(1, 25, static_cast<int>(want.size())), want);
 }
 
 }  // namespace

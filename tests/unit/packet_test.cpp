@@ -72,7 +72,7 @@ TEST_F(PacketTest, ColourPacketsAreIgnoredWhileHighlighted) {
     Packet panel = packet_panel(1, 1, &lists);
     screen_set_attr(0x07);
     ASSERT_EQ(packet_do(&panel, PF_MSHOW), 1);
-    EXPECT_EQ(text_at(3, 2, 3), "LBL");
+    EXPECT_EQ(screen_text(3, 2, 3), "LBL");
     EXPECT_EQ(screen_cell(3, 2).attr, 0x70);
     EXPECT_EQ(screen_info().attr, 0x07);
     ASSERT_EQ(packet_do(&panel, PF_HSHOW), 1);
@@ -175,7 +175,7 @@ TEST_F(PanelLoopTest, FailingFieldReportsAtEachLevel) {
     Packet panel = packet_panel(1, 1, &lists);
     con.push_keys({'a', 'b'});
     EXPECT_EQ(packet_do(&panel, PF_EDIT), 0);
-    EXPECT_EQ(text_at(1, 25, 40), "ERROR:Packet [10, 10] = [P_WP, PF_EDIT]\x20");
+    EXPECT_EQ(screen_text(1, 25, 40), "ERROR:Packet [10, 10] = [P_WP, PF_EDIT]\x20");
     EXPECT_EQ(con.keys_left(), 0u) << "both levels waited for a key";
 }
 

@@ -30,22 +30,6 @@ bool same_record(const ExMemEntry& a, const ExMemEntry& b) {
            std::memcmp(a.comment, b.comment, sizeof a.comment) == 0;
 }
 
-void fill_pattern() {
-    for (int row = 1; row <= SCREEN_ROWS; ++row)
-        for (int col = 1; col <= SCREEN_COLS; ++col) {
-            screen_set_attr(static_cast<uint8_t>((col * 7 + row * 13) & 0x7F));
-            screen_goto(col, row);
-            screen_putc(static_cast<char>('!' + (col + row * 3) % 90));
-        }
-    screen_normal();
-}
-
-std::vector<Cell> all_cells() {
-    std::vector<Cell> cells;
-    for (int row = 1; row <= SCREEN_ROWS; ++row)
-        for (int col = 1; col <= SCREEN_COLS; ++col) cells.push_back(screen_cell(col, row));
-    return cells;
-}
 
 class CopySwap : public OfflineScreens {
 protected:
@@ -142,8 +126,8 @@ TEST_F(CopySwap, NoRecordMovesNothing) {
 TEST_F(CopySwap, DialogLinesAndRestore) {
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
-        fill_pattern();
-        const std::vector<Cell> under = all_cells();
+        screen_fill_pattern();
+        const std::vector<Cell> under = screen_cells();
         std::vector<std::string> rows_at_key;
         con.probe = [&] {
             rows_at_key.push_back(screen_text(2, 6, 8) + "|" + screen_text(2, 7, 8) + "|" +
@@ -160,7 +144,7 @@ TEST_F(CopySwap, DialogLinesAndRestore) {
         // The second line appears with the second choice and goes with Esc.
         EXPECT_EQ(rows_at_key[2].substr(18, 5), second.substr(0, 5));
         EXPECT_EQ(rows_at_key[4].substr(18, 8), "        ");
-        EXPECT_TRUE(all_cells() == under);
+        EXPECT_TRUE(screen_cells() == under);
         con.probe = nullptr;
     }
 }
@@ -168,8 +152,8 @@ TEST_F(CopySwap, DialogLinesAndRestore) {
 TEST_F(CopySwap, StepTuneWindowTexts) {
     for (int target : {0, 1}) {
         SCOPED_TRACE(target);
-        fill_pattern();
-        const std::vector<Cell> under = all_cells();
+        screen_fill_pattern();
+        const std::vector<Cell> under = screen_cells();
         status_frame_state.step_target = target;
         std::vector<std::string> lines;
         con.probe = [&] {
@@ -186,7 +170,7 @@ TEST_F(CopySwap, StepTuneWindowTexts) {
         EXPECT_EQ(lines[3], target ? "<RIGHT> or <UP> to move up.      "
                                    : "<RIGHT> or <UP> to tune up.      ");
         EXPECT_EQ(lines[4], "<RETURN> accepts, <ESC> aborts.  ");
-        EXPECT_TRUE(all_cells() == under);
+        EXPECT_TRUE(screen_cells() == under);
         con.probe = nullptr;
     }
 }

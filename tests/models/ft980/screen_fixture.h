@@ -22,6 +22,7 @@
 #include "radio/frame_state.h"
 #include "radio/model.h"
 #include "radio/status_frame.h"
+#include "tests/unit/panel_fixture.h"
 #include "radio/update_modes.h"
 #include "shell/frames.h"
 #include "tests/models/ft980/sim_radio.h"
@@ -37,9 +38,6 @@ public:
     }
 };
 
-inline std::string screen_text(int col, int row, int len) {
-    return screen_row_text(row).substr(col - 1, len);
-}
 
 // The application's radio state as at start-up, before the first refresh.
 inline void app_state_reset() {
@@ -51,14 +49,6 @@ inline void app_state_reset() {
     radio_image = {};
 }
 
-inline void screen_state_reset(HeadlessConsole& con) {
-    console_set(&con);
-    windows_close_to(0);
-    screen_reset();
-    keyboard_reset();
-    packet_reset();
-    timer_hook_remove();
-}
 
 // A comment of exactly the field's width.
 inline void comment_set(ExMemEntry& row, const char* text) {

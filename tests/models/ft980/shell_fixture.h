@@ -15,12 +15,6 @@
 
 using Screen = std::vector<Cell>;
 
-inline Screen screen_cells() {
-    Screen cells;
-    for (int row = 1; row <= SCREEN_ROWS; ++row)
-        for (int col = 1; col <= SCREEN_COLS; ++col) cells.push_back(screen_cell(col, row));
-    return cells;
-}
 
 // The text of a row of a recorded screen.
 inline std::string screen_row(const Screen& s, int row) {
@@ -36,16 +30,6 @@ inline bool screen_has(const Screen& s, const std::string& text) {
     return false;
 }
 
-// Every cell a different character and attribute, so a misplaced restore shows.
-inline void screen_fill_pattern() {
-    for (int row = 1; row <= SCREEN_ROWS; ++row)
-        for (int col = 1; col <= SCREEN_COLS; ++col) {
-            screen_set_attr(static_cast<uint8_t>((col * 7 + row * 13) & 0x7F));
-            screen_goto(col, row);
-            screen_putc(static_cast<char>('!' + (col + row * 3) % 90));
-        }
-    screen_normal();
-}
 
 class ShellTest : public testing::Test {
 protected:

@@ -1,0 +1,130 @@
+#include "memories/exmem_scan.h"
+
+#include <cstdint>
+
+#include "cat/radio_driver.h"
+#include "memories/exmem_frame.h"
+#include "memories/exmem_list_ops.h"
+#include "panel/box.h"
+#include "panel/clock.h"
+#include "panel/keyboard.h"
+#include "panel/packet.h"
+#include "platform/console.h"
+#include "radio/status_frame.h"
+#include "radio/update_modes.h"
+#include "shell/frames.h"
+
+int scan_mode = 0;
+
+namespace {
+
+const FrameRecord WINDOW_FRAME{2, 35, 20};
+Packet window = packet_window(1, 13, &WINDOW_FRAME);
+const char* const MODE_ITEMS[] = {"ManualScan Exmems", "AutoScan Exmems", nullptr};
+const MenuItems MODE_TEXTS{MODE_ITEMS};
+Packet mode_text = packet_menu(11, 14, &scan_mode, &MODE_TEXTS);
+Packet up_hint = packet_label(2, 16, "<LEFT> or <DOWN> to Scan up");
+Packet down_hint = packet_label(2, 17, "<RIGHT> or <UP> to Scan down");
+Packet keys_hint = packet_label(2, 18, "<RETURN> accepts, <ESC> aborts.");
+Packet* const SHOW[] = {&window, &mode_text, &up_hint, &down_hint, &keys_hint, nullptr};
+const Panel PANEL{.show = SHOW};
+Packet scan_panel = packet_panel(1, 1, &PANEL);
+
+bool is_direction(KeyCode key) {
+    return key == K_UP || key == K_RIGHT || key == K_DOWN || key == K_LEFT;
+}
+
+// Waits up to ms for a key while the clock keeps running; a key that comes is read into
+// last_key, otherwise last_key stays.
+void key_wait_within(int ms) {
+    const int64_t until = console().now_ms() + ms;
+    for (int64_t left = ms; left > 0; left = until - console().now_ms()) {
+        const int clock_ms = clock_poll();
+        clock_update();
+        console().present();
+        const int64_t wait = clock_ms >= 0 && clock_ms < left ? clock_ms : left;
+        const KeyCode key = console().wait_key(static_cast<int>(wait));
+        if (key != KEY_NONE) {
+            last_key = key;
+            return;
+        }
+    }
+}
+
+// One step to the entry `step` finds, shown and tuned; false when there is none.
+bool scan_step(bool (*step)()) {
+    if (!step()) return false;
+    exmem_show();
+    exmem_tune();
+    return true;
+}
+
+// From the box opening to its closing; the box also closes when a radio failure abandons the
+// scan.
+void scan_run(int mode) {
+    WindowScope scope;
+    cursor_hide();
+    packet_do(&scan_panel, PF_SHOW);
+    radio_hook_before_write();
+    radio_select(SLOT_VFO);
+    char saved_freq[sizeof ExMemEntry{}.freq];
+    radio_get_freq_text(saved_freq, SLOT_DISPLAY);
+    const int saved_mode = radio_get_mode(SLOT_DISPLAY);
+    exmem_show();
+    exmem_tune();
+    last_key = 0;
+    for (bool done = false; !done;) {
+        scan_key_poll(mode);
+        switch (last_key) {
+            case K_ENTER:
+                done = true;
+                break;
+            case K_ESC:
+                radio_set_freq_mode(saved_freq, saved_mode);
+                done = true;
+                break;
+            case K_UP:
+            case K_RIGHT:
+                done = !scan_step(exmem_prev_used);
+                break;
+            case K_DOWN:
+            case K_LEFT:
+                done = !scan_step(exmem_next_used);
+                break;
+            default:
+                break;
+        }
+    }
+    radio_hook_after_write();
+    cursor_show();
+    packet_do(&window, PF_SHOW);
+}
+
+}  // namespace
+
+int exmem_tune() {
+    const ExMemEntry& entry = exmem_list[exmem_index];
+    return radio_set_freq_mode(entry.freq, entry.mode);
+}
+
+// Automatic scanning does not spin: with no key waiting it pauses for one, and before the
+// first direction key (or after any other key) it waits for a key without limit.
+void scan_key_poll(int mode) {
+    if (mode == 0) {
+        keyboard_flush();
+        read_key();
+    } else if (key_waiting()) {
+        read_key();
+    } else if (is_direction(last_key)) {
+        key_wait_within(SCAN_STEP_PAUSE_MS);
+    } else {
+        read_key();
+    }
+}
+
+void exmem_scan(int mode) {
+    scan_mode = mode;
+    if (!exmem_is_empty() || exmem_next_used()) scan_run(mode);
+    refresh_from_image();
+    redraw_frames();
+}

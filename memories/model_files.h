@@ -1,0 +1,24 @@
+// What the radio model gives the SnapShot and ExMem files: the form of a row, the SnapShot
+// status block and the SnapShot header test. The model library defines these names.
+#pragma once
+
+#include <string>
+
+#include "memories/snapshot_text.h"
+#include "radio/frame_state.h"
+
+// One frequency row, line end included, as SnapShot and ExMem files hold it.
+void file_row_write(std::string& file, const ExMemEntry& entry);
+// Reads one row into entry; the result is FileScan::scan's (SCAN_EOF: the file ended first).
+int file_row_read(FileScan& file, ExMemEntry& entry);
+
+// The status block that ends a SnapShot file, from status_frame_state and snapshot_reserved.
+void snapshot_status_write(std::string& file);
+// Reads the status block into status_frame_state and snapshot_reserved; as file_row_read.
+int snapshot_status_read(FileScan& file);
+
+// True when a SnapShot header with this kind word and program tag may be loaded.
+bool snapshot_header_accepted(const char* kind, const char* tag);
+
+// A status value only the SnapShot files read and write; 0 at start.
+extern int snapshot_reserved;

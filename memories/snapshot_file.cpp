@@ -1,0 +1,68 @@
+#include "memories/snapshot_file.h"
+
+#include <array>
+
+#include "memories/model_files.h"
+#include "memories/safe_file.h"
+#include "radio/frame_state.h"
+#include "radio/update_modes.h"
+#include "shell/error_box.h"
+
+char snapshot_file_name[FILE_NAME_LENGTH + 1] = "RADIO.SNP   ";
+int snapshot_reserved = 0;
+
+namespace {
+
+// Far more than a SnapShot holds; what lies beyond is never read.
+constexpr size_t SNAPSHOT_READ_LIMIT = 1 << 20;
+
+FileNameDialog snapshot_dialog("SnapShot File", 21, snapshot_file_name);
+
+// The rows in file order: the two band VFO rows, the memory row, the memory channels.
+std::array<ExMemEntry*, 3 + MEMORY_TABLE_SIZE> snapshot_rows() {
+    std::array<ExMemEntry*, 3 + MEMORY_TABLE_SIZE> rows{};
+    rows[0] = &status_frame_state.band_rows[0];
+    rows[1] = &status_frame_state.band_rows[1];
+    rows[2] = &status_frame_state.memory_row;
+    for (int n = 0; n < MEMORY_TABLE_SIZE; ++n) rows[3 + n] = &memory_table[n];
+    return rows;
+}
+
+}  // namespace
+
+std::string snapshot_file_text() {
+    std::string file;
+    file_header_write(file, SNAPSHOT_KIND);
+    for (const ExMemEntry* row : snapshot_rows()) file_row_write(file, *row);
+    snapshot_status_write(file);
+    return file;
+}
+
+FileLoad snapshot_text_load(std::string_view text) {
+    FileScan file(text);
+    FileHeader header;
+    if (file_header_read(file, header) == SCAN_EOF) return FileLoad::ENDED;
+    if (!snapshot_header_accepted(header.kind, header.tag)) return FileLoad::REFUSED;
+    for (ExMemEntry* row : snapshot_rows())
+        if (file_row_read(file, *row) == SCAN_EOF) return FileLoad::ENDED;
+    return snapshot_status_read(file) == SCAN_EOF ? FileLoad::ENDED : FileLoad::LOADED;
+}
+
+void snapshot_save() {
+    if (!snapshot_dialog.run(FILE_COMMAND_SAVE)) return;
+    const std::string name = file_name_from_field(snapshot_file_name);
+    if (safe_file_replace(name.c_str(), snapshot_file_text()) != 0)
+        error_box(ERROR_BOX_FILE, snapshot_file_name);
+}
+
+void snapshot_load() {
+    if (!snapshot_dialog.run(FILE_COMMAND_LOAD)) return;
+    const std::string name = file_name_from_field(snapshot_file_name);
+    std::string text;
+    if (safe_file_read(name.c_str(), text, SNAPSHOT_READ_LIMIT) != 0) {
+        error_box(ERROR_BOX_FILE, snapshot_file_name);
+        return;
+    }
+    if (!file_load_reported(snapshot_text_load(text), snapshot_file_name)) return;
+    image_to_radio_update();
+}
