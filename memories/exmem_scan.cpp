@@ -1,15 +1,12 @@
 #include "memories/exmem_scan.h"
 
-#include <cstdint>
 
 #include "cat/radio_driver.h"
 #include "memories/exmem_frame.h"
 #include "memories/exmem_list_ops.h"
 #include "panel/box.h"
-#include "panel/clock.h"
 #include "panel/keyboard.h"
 #include "panel/packet.h"
-#include "platform/console.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
 #include "shell/frames.h"
@@ -36,21 +33,6 @@ bool is_direction(KeyCode key) {
 
 // Waits up to ms for a key while the clock keeps running; a key that comes is read into
 // last_key, otherwise last_key stays.
-void key_wait_within(int ms) {
-    const int64_t until = console().now_ms() + ms;
-    for (int64_t left = ms; left > 0; left = until - console().now_ms()) {
-        const int clock_ms = clock_poll();
-        clock_update();
-        console().present();
-        const int64_t wait = clock_ms >= 0 && clock_ms < left ? clock_ms : left;
-        const KeyCode key = console().wait_key(static_cast<int>(wait));
-        if (key != KEY_NONE) {
-            last_key = key;
-            return;
-        }
-    }
-}
-
 // One step to the entry `step` finds, shown and tuned; false when there is none.
 bool scan_step(bool (*step)()) {
     if (!step()) return false;
@@ -116,7 +98,7 @@ void scan_key_poll(int mode) {
     } else if (key_waiting()) {
         read_key();
     } else if (is_direction(last_key)) {
-        key_wait_within(SCAN_STEP_PAUSE_MS);
+        read_key_within(SCAN_STEP_PAUSE_MS);
     } else {
         read_key();
     }

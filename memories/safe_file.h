@@ -2,10 +2,11 @@
 // is safely on disk.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 // Reads at most limit bytes of the file into text. 0 done; -1 with errno set. Opening never
 // waits for a writer, so a FIFO without one reads as empty.

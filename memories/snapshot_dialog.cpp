@@ -28,8 +28,8 @@ FileNameDialog::FileNameDialog(const char* title, uint8_t field_col, char* name)
       hints_{packet_label(3, 17, "VALID DOS FILENAMES ONLY, PLEASE!"),
              packet_label(2, 19, "Press <RETURN> to accept entry."),
              packet_label(8, 20, "<ESCAPE (twice) to abort.")},
-      show_{&window_, &command_choice_, &title_,   &field_,
-            &hints_[0], &hints_[1],     &hints_[2], nullptr},
+      show_{&window_,   &command_choice_, &title_,    &field_,
+            &hints_[0], &hints_[1],       &hints_[2], nullptr},
       edit_{&field_, nullptr},
       panel_{.edit = edit_, .show = show_, .hook = enter_ends_edit},
       dialog_(packet_panel(1, 1, &panel_)) {}

@@ -72,8 +72,7 @@ FileScan::Step FileScan::convert(char directive, size_t width, const ScanTarget&
         case 'd':
             return target.kind == ScanTarget::INT ? convert_int(target) : Step::MISMATCH;
         case 'c':
-            return target.kind == ScanTarget::CHARS ? convert_chars(width, target)
-                                                    : Step::MISMATCH;
+            return target.kind == ScanTarget::CHARS ? convert_chars(width, target) : Step::MISMATCH;
         default:
             return Step::MISMATCH;
     }

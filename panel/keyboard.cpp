@@ -1,5 +1,7 @@
 #include "panel/keyboard.h"
 
+#include <cstdint>
+
 #include "panel/clock.h"
 #include "panel/field.h"
 #include "platform/console.h"
@@ -48,11 +50,19 @@ void highlight_end() {
 
 void set_highlight_attr(uint8_t a) { highlight_attr = a; }
 
-KeyCode read_key() {
+KeyCode read_key() { return read_key_within(-1); }
+
+KeyCode read_key_within(int ms) {
+    const int64_t until = console().now_ms() + ms;
     for (;;) {
         int wait_ms = clock_poll();
         clock_update();
         console().present();
+        if (ms >= 0) {
+            const int64_t left = until - console().now_ms();
+            if (left <= 0) return KEY_NONE;
+            if (wait_ms < 0 || wait_ms > left) wait_ms = static_cast<int>(left);
+        }
         KeyCode key = console().wait_key(wait_ms);
         if (key != KEY_NONE) return last_key = key;
     }

@@ -21,6 +21,8 @@ void set_highlight_attr(uint8_t a);
 
 // Waits for one key while the clock keeps running; the screen is shown first.
 KeyCode read_key();
+// The same, waiting at most ms milliseconds: KEY_NONE (last_key unchanged) when none came.
+KeyCode read_key_within(int ms);
 // The reader of menus and fields: Alt+key gives the key then Enter, Esc Esc gives KEY_ABORT.
 KeyCode edit_read_key();
 // True when a key is waiting (shows the screen first, so a waiting program is up to date).

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "cat/radio_driver.h"
+#include "memories/exmem_list_ops.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
 #include "panel/packet.h"
@@ -48,6 +49,7 @@ void records_move() {
     else
         std::swap(*to, *from);
     if (ExMemEntry* current = record_for_kind(RECORD_MEM)) status_frame_state.memory_row = *current;
+    exmem_load_current();  // the frame's fields show the current entry again
 }
 
 // The second stage; true when the dialog is done.

@@ -3,6 +3,12 @@
 // where a menu opens its frame and by redraw_frames.
 #pragma once
 
+#include "memories/exmem_frame.h"
+#include "memories/exmem_list_ops.h"
+#include "memories/exmem_scan.h"
+#include "quicklog/quicklog_frame.h"
+#include "quicklog/session_log.h"
+
 struct FeatureCommands {
     void (*snapshot_load)();
     void (*snapshot_save)();
@@ -20,5 +26,15 @@ struct FeatureCommands {
     void (*quicklog_frame_show)(int open);
 };
 
-// None of these features is in the program yet.
-inline constexpr FeatureCommands FEATURES{};
+inline constexpr FeatureCommands FEATURES{
+    .exmem_init = exmem_init,
+    .exmem_edit = exmem_edit,
+    .exmem_scan = exmem_scan,
+    .exmem_clear_list = exmem_clear_list,
+    .exmem_frame_show = exmem_frame_show,
+    .log_entry_create = log_entry_create,
+    .log_entry_modify = log_entry_modify,
+    .log_entry_update = log_entry_update,
+    .log_entry_write = log_entry_write,
+    .quicklog_frame_show = quicklog_frame_show,
+};

@@ -17,11 +17,11 @@ int snapshot_status_read(FileScan& file) {
     // "%10s" may take one character more than the clarifier text holds; only its first 9 are kept.
     char clarifier[11];
     int channel = 0;
-    const int stored = file.scan(
-        "%9s\r\n%10s\r\n%d,%d,%d,%d,%d,%d",
-        {scan_word(s.tune_step), scan_word(clarifier), scan_int(&s.clarifier_state),
-         scan_int(&s.split_slot), scan_int(&s.band_indicator), scan_int(&channel),
-         scan_int(&s.step_target), scan_int(&snapshot_reserved)});
+    const int stored =
+        file.scan("%9s\r\n%10s\r\n%d,%d,%d,%d,%d,%d",
+                  {scan_word(s.tune_step), scan_word(clarifier), scan_int(&s.clarifier_state),
+                   scan_int(&s.split_slot), scan_int(&s.band_indicator), scan_int(&channel),
+                   scan_int(&s.step_target), scan_int(&snapshot_reserved)});
     if (stored >= 2) {
         const size_t n = strnlen(clarifier, FREQ_TEXT_CHARS);
         std::memcpy(s.clarifier_freq, clarifier, n);

@@ -46,14 +46,16 @@ def menu_bar(app):
     # Function keys, digits and other letters change nothing; Alt plus a letter opens at once.
     before = app.colour_rows()
     app.send("F1", "7", "x", "Up", "M-x")
+    app.send("r")
+    wait_highlight(app, "Radio")
+    app.send("f")
+    wait_highlight(app, "Frames")
+    assert app.colour_rows() == before, "a key that means nothing changed the screen"
     for key, item in (("M-r", "Radio"), ("M-l", "Log"), ("M-e", "ExMem"), ("M-f", "Frames"),
                       ("M-o", "Other")):
         app.send(key)
         opened(app, item)
         wait_highlight(app, item)
-    app.send("r")
-    wait_highlight(app, "Radio")
-    assert app.colour_rows() == before, "a key that means nothing changed the screen"
 
 
 def not_implemented(app):

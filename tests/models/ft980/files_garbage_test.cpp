@@ -26,8 +26,7 @@ TEST_F(FilesGarbage, EveryPrefixOfTheSnapShot) {
     const PrefixRule rule{1, 23, text.size() - 34 + 1};
     for (size_t n = 0; n <= text.size(); ++n) {
         model_defaults_load();
-        EXPECT_EQ(snapshot_text_load(std::string_view(text.data(), n)), expected_for(n, rule))
-            << n;
+        EXPECT_EQ(snapshot_text_load(std::string_view(text.data(), n)), expected_for(n, rule)) << n;
     }
 }
 

@@ -67,13 +67,14 @@ TEST_P(FilesSafeFaults, KeepTheOldFile) {
     EXPECT_EQ(names_in("."), std::vector<std::string>{"RADIO.SNP"});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Writes, FilesSafeFaults,
-    testing::Values(WriteFault{"DiskFullAtOnce", 0, -1, ENOSPC, ENOSPC},
-                    WriteFault{"DiskFullPartWay", 1000, -1, ENOSPC, ENOSPC},
-                    WriteFault{"InputOutputError", 2048, -1, EIO, EIO},
-                    WriteFault{"NothingWritten", 10, 0, 0, EIO}),
-    [](const testing::TestParamInfo<WriteFault>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Writes, FilesSafeFaults,
+                         testing::Values(WriteFault{"DiskFullAtOnce", 0, -1, ENOSPC, ENOSPC},
+                                         WriteFault{"DiskFullPartWay", 1000, -1, ENOSPC, ENOSPC},
+                                         WriteFault{"InputOutputError", 2048, -1, EIO, EIO},
+                                         WriteFault{"NothingWritten", 10, 0, 0, EIO}),
+                         [](const testing::TestParamInfo<WriteFault>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Interrupted writes are taken up again; short writes are continued.
 TEST_F(FilesSafe, InterruptedAndShortWritesComplete) {

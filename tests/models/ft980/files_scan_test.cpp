@@ -40,34 +40,34 @@ constexpr size_t ALL = std::string::npos;  // the whole input consumed
 
 INSTANTIATE_TEST_SUITE_P(
     Directives, FilesScan,
-    testing::Values(
-        ScanCase{"All", "abcd,12,'x y'", 3, "abcd", 12, "x y", ALL},
-        // %s skips leading white space and takes non-blank characters up to its width.
-        ScanCase{"WordAfterBlanks", " \r\n\tabcd,1,'abc'", 3, "abcd", 1, "abc", ALL},
-        ScanCase{"ShortWordTakesTheComma", "ab,1,'abc'", 1, "ab,1", -7, "===", 5},
-        ScanCase{"WordAtWidth", "abcdef,1", 1, "abcd", -7, "===", 4},
-        ScanCase{"WordEndsAtABlank", "ab ,1,'abc'", 1, "ab", -7, "===", 2},
-        // %d: leading blanks and a sign; the number ends at the first non-digit.
-        ScanCase{"Negative", "abcd, -42,'q'", 2, "abcd", -42, "===", ALL},
-        ScanCase{"Plus", "abcd,+5,'qqq'", 3, "abcd", 5, "qqq", ALL},
-        ScanCase{"NotANumber", "abcd,x,'qqq'", 1, "abcd", -7, "===", 5},
-        ScanCase{"SignAlone", "abcd,-x", 1, "abcd", -7, "===", 6},
-        ScanCase{"Largest", "abcd,2147483647,'qqq'", 3, "abcd", INT_MAX, "qqq", ALL},
-        ScanCase{"TooLarge", "abcd,99999999999999999999,'qqq'", 3, "abcd", INT_MAX, "qqq", ALL},
-        ScanCase{"Smallest", "abcd,-2147483648,'qqq'", 3, "abcd", INT_MIN, "qqq", ALL},
-        ScanCase{"TooSmall", "abcd,-2147483649,'qqq'", 3, "abcd", INT_MIN, "qqq", ALL},
-        // %c takes blanks and quotes by count.
-        ScanCase{"CharsTakeQuotes", "abcd,1,'''''", 3, "abcd", 1, "'''", ALL},
-        ScanCase{"CharsTakeBlanks", "abcd,1,' b '", 3, "abcd", 1, " b ", ALL},
-        // A literal that differs stays unread.
-        ScanCase{"LiteralMismatch", "abcd;1", 1, "abcd", -7, "===", 4},
-        // End of input: SCAN_EOF only before the first value.
-        ScanCase{"Empty", "", SCAN_EOF, "----", -7, "===", 0},
-        ScanCase{"OnlyBlanks", " \r\n ", SCAN_EOF, "----", -7, "===", ALL},
-        ScanCase{"EndsAfterTheWord", "abcd", 1, "abcd", -7, "===", ALL},
-        ScanCase{"EndsBeforeTheNumber", "abcd,", 1, "abcd", -7, "===", ALL},
-        // Too few characters for %3c: none stored, all consumed.
-        ScanCase{"CharsCut", "abcd,3,'xy", 2, "abcd", 3, "===", ALL}),
+    testing::Values(ScanCase{"All", "abcd,12,'x y'", 3, "abcd", 12, "x y", ALL},
+                    // %s skips leading white space and takes non-blank characters up to its width.
+                    ScanCase{"WordAfterBlanks", " \r\n\tabcd,1,'abc'", 3, "abcd", 1, "abc", ALL},
+                    ScanCase{"ShortWordTakesTheComma", "ab,1,'abc'", 1, "ab,1", -7, "===", 5},
+                    ScanCase{"WordAtWidth", "abcdef,1", 1, "abcd", -7, "===", 4},
+                    ScanCase{"WordEndsAtABlank", "ab ,1,'abc'", 1, "ab", -7, "===", 2},
+                    // %d: leading blanks and a sign; the number ends at the first non-digit.
+                    ScanCase{"Negative", "abcd, -42,'q'", 2, "abcd", -42, "===", ALL},
+                    ScanCase{"Plus", "abcd,+5,'qqq'", 3, "abcd", 5, "qqq", ALL},
+                    ScanCase{"NotANumber", "abcd,x,'qqq'", 1, "abcd", -7, "===", 5},
+                    ScanCase{"SignAlone", "abcd,-x", 1, "abcd", -7, "===", 6},
+                    ScanCase{"Largest", "abcd,2147483647,'qqq'", 3, "abcd", INT_MAX, "qqq", ALL},
+                    ScanCase{"TooLarge", "abcd,99999999999999999999,'qqq'", 3, "abcd", INT_MAX,
+                             "qqq", ALL},
+                    ScanCase{"Smallest", "abcd,-2147483648,'qqq'", 3, "abcd", INT_MIN, "qqq", ALL},
+                    ScanCase{"TooSmall", "abcd,-2147483649,'qqq'", 3, "abcd", INT_MIN, "qqq", ALL},
+                    // %c takes blanks and quotes by count.
+                    ScanCase{"CharsTakeQuotes", "abcd,1,'''''", 3, "abcd", 1, "'''", ALL},
+                    ScanCase{"CharsTakeBlanks", "abcd,1,' b '", 3, "abcd", 1, " b ", ALL},
+                    // A literal that differs stays unread.
+                    ScanCase{"LiteralMismatch", "abcd;1", 1, "abcd", -7, "===", 4},
+                    // End of input: SCAN_EOF only before the first value.
+                    ScanCase{"Empty", "", SCAN_EOF, "----", -7, "===", 0},
+                    ScanCase{"OnlyBlanks", " \r\n ", SCAN_EOF, "----", -7, "===", ALL},
+                    ScanCase{"EndsAfterTheWord", "abcd", 1, "abcd", -7, "===", ALL},
+                    ScanCase{"EndsBeforeTheNumber", "abcd,", 1, "abcd", -7, "===", ALL},
+                    // Too few characters for %3c: none stored, all consumed.
+                    ScanCase{"CharsCut", "abcd,3,'xy", 2, "abcd", 3, "===", ALL}),
     [](const testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
 
 TEST(FilesScanFormat, WhiteSpaceInTheFormatSkipsAnyAmountIncludingNone) {

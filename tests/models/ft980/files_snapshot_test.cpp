@@ -64,9 +64,9 @@ TEST_F(FilesSnapShot, TheDialogNamesTheCommand) {
     for (int command = 0; command < 2; ++command) {
         const Screen& s = at_key[command];
         EXPECT_EQ(screen_row(s, 14).substr(0, 37), "\xC9" + std::string(35, '\xCD') + "\xBB");
-        EXPECT_EQ(screen_row(s, 15).substr(0, 32),
-                  std::string("\xBA") + (command == 0 ? "Save" : "Load") +
-                      " SnapShot File RADIO.SNP   ");
+        EXPECT_EQ(
+            screen_row(s, 15).substr(0, 32),
+            std::string("\xBA") + (command == 0 ? "Save" : "Load") + " SnapShot File RADIO.SNP   ");
         EXPECT_EQ(screen_row(s, 17).substr(2, 33), "VALID DOS FILENAMES ONLY, PLEASE!");
         EXPECT_EQ(screen_row(s, 19).substr(1, 31), "Press <RETURN> to accept entry.");
         EXPECT_EQ(screen_row(s, 20).substr(7, 25), "<ESCAPE (twice) to abort.");
@@ -107,8 +107,16 @@ TEST_F(FilesSnapShot, TheTypedNameIsUsedWithoutTrailingBlanksAndCaseKept) {
     EXPECT_NE(stat("RADIO.SNP", &st), 0);
 }
 
+TEST_F(FilesSnapShot, OneEscRestoresTheNameTypedSoFar) {
+    con.push_keys({'Z', 'Z', K_ESC, K_ENTER});
+    snapshot_save();
+    EXPECT_STREQ(snapshot_file_name, "RADIO.SNP   ");
+    EXPECT_EQ(file_bytes("RADIO.SNP"), golden("RADIO.SNP"));
+}
+
 TEST_F(FilesSnapShot, DoubleEscDoesNothing) {
-    file_put("RADIO.SNP", with_header(golden("RADIO.SNP"), "Snapshot  TORVA980/v0.95" + HEADER_END));
+    file_put("RADIO.SNP",
+             with_header(golden("RADIO.SNP"), "Snapshot  TORVA980/v0.95" + HEADER_END));
     const std::string before = file_bytes("RADIO.SNP");
     con.push_keys({K_ESC, K_ESC});
     snapshot_save();
@@ -127,7 +135,8 @@ struct HeaderCase {
     bool loads;
 };
 
-class FilesSnapShotHeaders : public FilesSnapShot, public testing::WithParamInterface<HeaderCase> {};
+class FilesSnapShotHeaders : public FilesSnapShot,
+                             public testing::WithParamInterface<HeaderCase> {};
 
 // A file of other values under the header; a refused one changes nothing.
 TEST_P(FilesSnapShotHeaders, OnlyThisProgramsOwnTagLoads) {
@@ -190,7 +199,8 @@ TEST_F(FilesSnapShot, ATruncatedFileKeepsTheRowsReadBeforeTheEnd) {
     load(true);
     EXPECT_EQ(box_message(), "RADIO.SNP   :No data available");
     const FrameValues now = FrameValues::now();
-    EXPECT_EQ(std::memcmp(&now.state.band_rows, &in_file.state.band_rows, sizeof now.state.band_rows), 0);
+    EXPECT_EQ(
+        std::memcmp(&now.state.band_rows, &in_file.state.band_rows, sizeof now.state.band_rows), 0);
     EXPECT_EQ(std::memcmp(&now.state.memory_row, &in_file.state.memory_row, sizeof(ExMemEntry)), 0);
     EXPECT_EQ(std::memcmp(now.table, in_file.table, 2 * sizeof(ExMemEntry)), 0);
     // Channel 2: frequency and mode read, the comment cut short.
@@ -212,6 +222,17 @@ TEST_F(FilesSnapShot, AMismatchStopsTheConversion) {
     EXPECT_STREQ(gen.freq, "03.700.00");
     EXPECT_EQ(gen.mode, 4);
     EXPECT_EQ(std::string(gen.comment, 4), "kept");
+}
+
+// "%10s" may read ten characters; the clarifier keeps nine and the numbers follow as usual.
+TEST_F(FilesSnapShot, AWideClarifierKeepsNineCharacters) {
+    std::string bytes = golden("RADIO.SNP");
+    bytes.replace(bytes.find(" 07.214.56\r\n"), 10, "123.456.78");
+    file_put("RADIO.SNP", bytes);
+    load();
+    EXPECT_STREQ(status_frame_state.clarifier_freq, "123.456.7");
+    EXPECT_STREQ(status_frame_state.memory_digit, "4");
+    EXPECT_FALSE(box_shown());
 }
 
 TEST_F(FilesSnapShot, AFailedSaveKeepsTheOldFile) {

@@ -145,10 +145,6 @@ INSTANTIATE_TEST_SUITE_P(
                     UnbuiltCase{"ViewALogFile", log_menu, {'v'}, 1},
                     UnbuiltCase{"SearchALogFile", log_menu, {'s'}, 1},
                     UnbuiltCase{"Information", other_menu, {'i'}, 1},
-                    UnbuiltCase{"CreateLogEntry", log_menu, {'c'}, 1},
-                    UnbuiltCase{"EditExMemEntry", exmem_menu, {'e'}, 1},
-                    UnbuiltCase{"QuickLogFrame", frames_menu, {'q'}, 1},
-                    UnbuiltCase{"ExtendedMemoryFrame", frames_menu, {'e'}, 1},
                     UnbuiltCase{"LoadSnapShot", other_menu, {'s', K_ENTER, 'l'}, 2},
                     UnbuiltCase{"SaveExMemFile", exmem_menu, {'f', K_ENTER, 's'}, 2}),
     [](const testing::TestParamInfo<UnbuiltCase>& info) { return std::string(info.param.name); });
