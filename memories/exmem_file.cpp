@@ -3,9 +3,9 @@
 #include <cstring>
 
 #include "memories/exmem_frame.h"
+#include "memories/exmem_list.h"
 #include "memories/model_files.h"
 #include "memories/safe_file.h"
-#include "radio/exmem_list.h"
 #include "radio/model.h"
 #include "shell/error_box.h"
 

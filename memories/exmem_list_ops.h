@@ -2,7 +2,7 @@
 // entry, and moving through the list over empty and link entries.
 #pragma once
 
-#include "radio/exmem_list.h"
+#include "memories/exmem_list.h"
 #include "radio/frame_state.h"
 
 constexpr int EXMEM_LAST = EXMEM_COUNT - 1;

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "cat/radio_driver.h"
+#include "memories/exmem_list.h"
 #include "memories/exmem_list_ops.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
 #include "panel/packet.h"
-#include "radio/exmem_list.h"
 #include "radio/model.h"
 #include "radio/update_modes.h"
 #include "shell/frames.h"

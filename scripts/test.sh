@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds everything and runs every test twice: a normal build, then one under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer; then the file readers are fuzzed
+# for a short fixed time.
 set -e
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -15,3 +16,5 @@ cmake --build build-sanitize -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
     ctest --test-dir build-sanitize --output-on-failure -j "$jobs" --timeout 600
+
+scripts/fuzz.sh

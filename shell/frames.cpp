@@ -1,11 +1,11 @@
 #include "shell/frames.h"
 
+#include "memories/exmem_frame.h"
 #include "panel/keyboard.h"
 #include "platform/screen.h"
 #include "radio/memory_frame.h"
 #include "radio/model.h"
 #include "radio/status_frame.h"
-#include "shell/feature_commands.h"
 
 FrameFlags frame_flags{};
 
@@ -66,5 +66,5 @@ void close_all_frames(int /*open*/) {
 void redraw_frames() {
     if (frame_flags.status) status_frame_show(0);
     if (frame_flags.memory) memory_frame_show(0);
-    if (frame_flags.exmem && FEATURES.exmem_frame_show) FEATURES.exmem_frame_show(0);
+    if (frame_flags.exmem) exmem_frame_show(0);
 }

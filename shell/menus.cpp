@@ -2,17 +2,22 @@
 
 #include <vector>
 
+#include "memories/exmem_file.h"
+#include "memories/exmem_frame.h"
+#include "memories/exmem_scan.h"
+#include "memories/snapshot_file.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
 #include "panel/menu.h"
 #include "platform/screen.h"
+#include "quicklog/quicklog_frame.h"
+#include "quicklog/session_log.h"
 #include "radio/front_panel.h"
 #include "radio/memory_frame.h"
 #include "radio/model.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
 #include "shell/error_box.h"
-#include "shell/feature_commands.h"
 #include "shell/frames.h"
 #include "shell/root_panel.h"
 #include "shell/startup.h"
@@ -29,10 +34,6 @@ struct Pulldown {
     Pulldown(int x, int y, const MenuItems& model_items)
         : items(model_items), packet(packet_menu(x, y, &selection, &items)) {}
 };
-
-void open_frame(void (*frame_show)(int)) {
-    if (frame_show) frame_show(1);
-}
 
 // Runs the pass's pull-down and its command; a return to the menu from the command lands here
 // when the loop arms.
@@ -93,10 +94,10 @@ void log_menu() {
                                         nullptr};
     static Pulldown menu(14, 3, ITEMS, "[LOG]");
     static constexpr MenuCommand COMMANDS[] = {
-        FEATURES.log_entry_create, FEATURES.log_entry_modify, FEATURES.log_entry_update,
-        FEATURES.log_entry_write,  NOT_IMPLEMENTED,           NOT_IMPLEMENTED,
+        log_entry_create, log_entry_modify, log_entry_update,
+        log_entry_write,  NOT_IMPLEMENTED,  NOT_IMPLEMENTED,
     };
-    open_frame(FEATURES.quicklog_frame_show);
+    quicklog_frame_show(1);
     run_pulldown(&menu.packet, COMMANDS);
 }
 
@@ -106,11 +107,10 @@ void exmem_menu() {
         "AutoScan ExMems",  "ManualScan ExMems", "Clear ExMem List", nullptr};
     static Pulldown menu(22, 3, ITEMS, "[EXMEM]");
     static const MenuCommand COMMANDS[] = {
-        FEATURES.exmem_edit,       exmem_file_menu,          {copy_swap_dialog, 0},
-        {copy_swap_dialog, 1},     {FEATURES.exmem_scan, 1}, {FEATURES.exmem_scan, 0},
-        FEATURES.exmem_clear_list,
+        exmem_edit,      exmem_file_menu, {copy_swap_dialog, 0}, {copy_swap_dialog, 1},
+        {exmem_scan, 1}, {exmem_scan, 0}, exmem_clear_list,
     };
-    open_frame(FEATURES.exmem_frame_show);
+    exmem_frame_show(1);
     run_pulldown(&menu.packet, COMMANDS);
 }
 
@@ -120,9 +120,8 @@ void frames_menu() {
                                         "Extended Memory Frame", nullptr};
     static Pulldown menu(30, 3, ITEMS, "[FRAMES]");
     static const MenuCommand COMMANDS[] = {
-        {close_all_frames, 1},          {status_frame_show, 1},
-        {memory_frame_show, 1},         {FEATURES.quicklog_frame_show, 1},
-        {FEATURES.exmem_frame_show, 1},
+        {close_all_frames, 1},    {status_frame_show, 1}, {memory_frame_show, 1},
+        {quicklog_frame_show, 1}, {exmem_frame_show, 1},
     };
     run_pulldown(&menu.packet, COMMANDS);
 }
@@ -140,7 +139,7 @@ void other_menu() {
 void snapshot_menu() {
     static const char* const ITEMS[] = {"Load a SnapShot Image", "Save a SnapShot Image", nullptr};
     static Pulldown menu(2, 3, ITEMS, "[SnapShot]");
-    static constexpr MenuCommand COMMANDS[] = {FEATURES.snapshot_load, FEATURES.snapshot_save};
+    static constexpr MenuCommand COMMANDS[] = {snapshot_load, snapshot_save};
     run_pulldown(&menu.packet, COMMANDS);
 }
 
@@ -149,7 +148,7 @@ void exmem_file_menu() {
     static const char* const ITEMS[] = {model_texts.exmem_file_items[0],
                                         model_texts.exmem_file_items[1], nullptr};
     static Pulldown menu(22, 3, ITEMS, "[ExMem File]");
-    static constexpr MenuCommand COMMANDS[] = {FEATURES.exmem_file_load, FEATURES.exmem_file_save};
+    static constexpr MenuCommand COMMANDS[] = {exmem_file_load, exmem_file_save};
     run_pulldown(&menu.packet, COMMANDS);
 }
 

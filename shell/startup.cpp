@@ -7,6 +7,7 @@
 #include "cat/cat_failure.h"
 #include "cat/radio_driver.h"
 #include "cat/serial_port.h"
+#include "memories/exmem_list_ops.h"
 #include "panel/box.h"
 #include "panel/clock.h"
 #include "panel/keyboard.h"
@@ -16,7 +17,6 @@
 #include "radio/model.h"
 #include "radio/status_frame.h"
 #include "shell/error_box.h"
-#include "shell/feature_commands.h"
 #include "shell/frames.h"
 #include "shell/menu_bar.h"
 #include "shell/menus.h"
@@ -72,7 +72,7 @@ int shell_main(int argc, char** argv) {
 
     if (radio_cat_switch(1) == -1) cat_link_active = 0;
     box_attr = 0x0F;
-    if (FEATURES.exmem_init) FEATURES.exmem_init();
+    exmem_init();
     model_defaults_load();
     refresh_from_image();
     status_frame_show(1);

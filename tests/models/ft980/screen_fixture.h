@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cat/cat_engine.h"
+#include "memories/exmem_list.h"
 #include "models/ft980/ft980_image.h"
 #include "panel/box.h"
 #include "panel/clock.h"
@@ -18,14 +19,13 @@
 #include "panel/packet.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
-#include "radio/exmem_list.h"
 #include "radio/frame_state.h"
 #include "radio/model.h"
 #include "radio/status_frame.h"
-#include "tests/unit/panel_fixture.h"
 #include "radio/update_modes.h"
 #include "shell/frames.h"
 #include "tests/models/ft980/sim_radio.h"
+#include "tests/unit/panel_fixture.h"
 
 // A scripted console that calls a probe before it hands out each key, so a test can look at the
 // screen and the wire at the moment the program reads that key.
@@ -38,7 +38,6 @@ public:
     }
 };
 
-
 // The application's radio state as at start-up, before the first refresh.
 inline void app_state_reset() {
     model_defaults_load();
@@ -48,7 +47,6 @@ inline void app_state_reset() {
     for (ExMemEntry& entry : exmem_list) entry = {};
     radio_image = {};
 }
-
 
 // A comment of exactly the field's width.
 inline void comment_set(ExMemEntry& row, const char* text) {

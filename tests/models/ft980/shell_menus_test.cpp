@@ -144,9 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(UnbuiltCase{"RepeaterControl", radio_menu, {'r'}, 1},
                     UnbuiltCase{"ViewALogFile", log_menu, {'v'}, 1},
                     UnbuiltCase{"SearchALogFile", log_menu, {'s'}, 1},
-                    UnbuiltCase{"Information", other_menu, {'i'}, 1},
-                    UnbuiltCase{"LoadSnapShot", other_menu, {'s', K_ENTER, 'l'}, 2},
-                    UnbuiltCase{"SaveExMemFile", exmem_menu, {'f', K_ENTER, 's'}, 2}),
+                    UnbuiltCase{"Information", other_menu, {'i'}, 1}),
     [](const testing::TestParamInfo<UnbuiltCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Menus, MenuBarOnlyFromTheFramesMenu) {
@@ -158,7 +156,8 @@ TEST_F(Menus, MenuBarOnlyFromTheFramesMenu) {
 }
 
 TEST_F(Menus, BothWaysIntoTheSnapShotMenuShareItsSelection) {
-    con.push_keys({'s', K_ENTER, 's', K_ENTER, 'x', K_ESC, K_ESC});  // Other: "Save" chosen
+    // Other: "Save" chosen, its dialog left with Esc Esc, then both pull-downs.
+    con.push_keys({'s', K_ENTER, 's', K_ENTER, K_ESC, K_ESC, K_ESC, K_ESC});
     other_menu();
     at_key.clear();
     con.push_keys({K_ESC});

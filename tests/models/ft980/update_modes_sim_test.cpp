@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "radio/exmem_list.h"
+#include "memories/exmem_list.h"
 #include "radio/memory_frame.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"

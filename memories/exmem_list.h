@@ -1,4 +1,4 @@
-// The extended-memory list as far as Copy and Swap reach it: the entries and the current index.
+// The 100 extended memories and the index of the current one.
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "radio/exmem_list.h"
+#include "memories/exmem_list.h"
 
 ExMemEntry exmem_list[EXMEM_COUNT];
 int16_t exmem_index = 0;
