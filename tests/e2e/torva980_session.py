@@ -9,19 +9,43 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 from tmux_harness import Tmux, expected_screen, script_main
 
 SGR = re.compile(r"\x1b\[([0-9;]*)m")
 HIGHLIGHT_BG = 47  # attribute 0x70: black on light grey
+TIMEOUT_TEXT = "ERROR: CAT system TIMEOUT"
+STATUS_REQUEST = "0B 00 00 00 00"
+
+# The pull-downs: title and items; every one hangs from row 3, item i on row 3 + i.
+MENUS = {
+    "Radio": ("[RADIO]", ["Front Panel Control", "Repeater Control", "Memory Channels",
+                          "SnapShot File Access", "Image Update", "Step-Tune VFO/MEM",
+                          "Copy VFO/MEM/ExM", "Swap VFO/MEM/ExM"]),
+    "Log": ("[LOG]", ["Create Log Entry", "Modify Log Entry", "Update Log Entry",
+                      "Write Log Entry", "View A Log File", "Search A Log File"]),
+    "ExMem": ("[EXMEM]", ["Edit ExMem Entry", "File Access", "Copy VFO/MEM/ExM",
+                          "Swap VFO/MEM/ExM", "AutoScan ExMems", "ManualScan ExMems",
+                          "Clear ExMem List"]),
+    "Frames": ("[FRAMES]", ["Menu Bar Only", "Radio Status Frame", "Memory Channel Frame",
+                            "QuickLog Frame", "Extended Memory Frame"]),
+    "Other": ("[OTHER]", ["Information", "SnapShot File Access", "ExMem File Access",
+                          "Quit to DOS"]),
+    "SnapShot": ("[SnapShot]", ["Load a SnapShot Image", "Save a SnapShot Image"]),
+    "Update": ("[Update]", ["Image -> Radio Update", "Radio -> Image Update",
+                            "Automatic Update", "Delayed Update"]),
+    "ExMem File": ("[ExMem File]", ["Load ExMem File", "Save ExMem File"]),
+}
+MENU_FIRST_ROW = 3
 
 
 class Radiosim:
     """One radiosim process; its device path, and its block log."""
 
-    def __init__(self, path, workdir, *options):
-        self.log = Path(workdir) / "sim.log"
+    def __init__(self, path, workdir, *options, log="sim.log"):
+        self.log = Path(workdir) / log
         self.proc = subprocess.Popen([str(path), "ft980", "--log", str(self.log), *options],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True)
@@ -31,6 +55,15 @@ class Radiosim:
 
     def blocks(self):
         return self.log.read_text().splitlines() if self.log.exists() else []
+
+    def wait_blocks(self, count, timeout=10.0):
+        """Polls the log until it holds at least count blocks; returns them all."""
+        deadline = time.monotonic() + timeout
+        while len(blocks := self.blocks()) < count:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"timed out waiting for {count} blocks; log: {blocks}")
+            time.sleep(0.05)
+        return blocks
 
     def stop(self):
         if self.proc.poll() is None:
@@ -75,25 +108,98 @@ class App:
             "Version 0.95" not in "".join(lines) and "Press a key" not in "".join(lines),
             timeout, "the menu loop")
 
+    def cursor(self):
+        """The cursor's screen position, (column, row) 1-based."""
+        x, y = self.tmux.display("#{cursor_x} #{cursor_y}").split()
+        return int(x) + 1, int(y) + 1
+
+    def wait_cursor(self, column, row, timeout=5.0):
+        return self.tmux.wait_for(lambda _: self.cursor() == (column, row), timeout,
+                                  f"the cursor at ({column},{row})")
+
     def colour_rows(self):
         """Rows 2-25 with their colours (row 1 holds the running clock)."""
         return self.tmux.capture(colours=True)[1:]
 
     def highlighted(self, row=1):
         """The text drawn in the highlight attribute on a row (1-based)."""
-        line = self.tmux.capture(colours=True)[row - 1]
-        out, bg, pos = [], None, 0
-        for m in SGR.finditer(line + "\x1b[m"):
-            if bg == HIGHLIGHT_BG:
-                out.append(line[pos:m.start()])
-            params = [int(p) if p else 0 for p in m.group(1).split(";")] if m.group(1) else [0]
-            for p in params:
-                if p == 0 or p == 49:
-                    bg = None
-                elif 40 <= p <= 47:
-                    bg = p
-            pos = m.end()
-        return "".join(out).strip()
+        return self.highlights()[row - 1]
+
+    def highlights(self):
+        """The highlighted text of every row, from one capture."""
+        return [highlighted_text(line) for line in self.tmux.capture(colours=True)]
+
+    def open_menu(self, name):
+        """Opens a menu-bar pull-down with Alt and its initial letter."""
+        title = MENUS[name][0]
+        self.send("M-" + name[0].lower())
+        return self.wait_text(title)
+
+    def highlight(self, menu, item):
+        """In the open pull-down, moves the highlight to the item with its initial letter."""
+        items = MENUS[menu][1]
+        rows = slice(MENU_FIRST_ROW - 1, MENU_FIRST_ROW - 1 + len(items))
+        row = MENU_FIRST_ROW + items.index(item)
+        for _ in range(len(items) + 1):
+            marks = self.highlights()
+            if item in marks[row - 1]:
+                return
+            self.send(item[0].lower())
+            self.tmux.wait_for(lambda _: self.highlights()[rows] != marks[rows], 5,
+                               f"the highlight to move towards {item!r}")
+        raise AssertionError(f"{item!r} cannot be highlighted in {menu}")
+
+    def choose(self, menu, item):
+        """Highlights the item in the open pull-down and accepts it with Enter."""
+        self.highlight(menu, item)
+        self.send("Enter")
+
+    def wait_ready_skipping_title(self, timeout=15.0):
+        """Ends the title box's wait with a key the menu bar ignores, then waits for the menu
+        loop."""
+        self.wait_text("Version 0.95", timeout)
+        self.send("x")
+        return self.wait_ready(timeout)
+
+    def send_step(self, key, took, what, retry_after=2.0, timeout=10.0):
+        """Sends a key to a command that discards keys typed ahead while the radio is busy
+        (Step-Tune, manual scan), and sends it again when took() stays false: a key that
+        arrived during that moment was thrown away on purpose."""
+        deadline = time.monotonic() + timeout
+        while True:
+            self.send(key)
+            resend = min(time.monotonic() + retry_after, deadline)
+            while not took():
+                if time.monotonic() >= resend:
+                    break
+                time.sleep(0.05)
+            else:
+                return
+            if time.monotonic() >= deadline:
+                raise AssertionError(f"timed out waiting for {what}; screen:\n" +
+                                     "\n".join(self.screen()))
+
+
+def highlighted_text(line):
+    """The text of one captured row (with colours) drawn in the highlight attribute."""
+    out, bg, pos = [], None, 0
+    for m in SGR.finditer(line + "\x1b[m"):
+        if bg == HIGHLIGHT_BG:
+            out.append(line[pos:m.start()])
+        params = [int(p) if p else 0 for p in m.group(1).split(";")] if m.group(1) else [0]
+        for p in params:
+            if p == 0 or p == 49:
+                bg = None
+            elif 40 <= p <= 47:
+                bg = p
+        pos = m.end()
+    return "".join(out).strip()
+
+
+def exchange(block):
+    """A command block as the radio logs it, followed by the status request the program sends
+    after its echo."""
+    return [block, STATUS_REQUEST]
 
 
 def offline_screen():
