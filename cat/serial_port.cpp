@@ -33,6 +33,7 @@ std::string open_path;
 SerialSaved saved;
 bool uart_saved = false;
 uint8_t line_params = SERIAL_CAT_LINE;  // the last line asked for, for a device opened again
+bool given_up = false;                  // restored at the user's request: not taken again
 
 // Puts the device in use back as it was found and gives it up. Async-signal-safe.
 void release_port() {
@@ -56,12 +57,15 @@ uint16_t read_word(int timeout_ms) {
     }
 }
 
-// A device that went away (a USB adapter pulled out) is looked for again under its name, and
-// given the line it had.
-void reopen_vanished() {
-    if (open_port >= 0 && !device().is_open() && serial_port_present(open_port)) {
-        serial_init_line(line_params);
-    }
+// A device that is not open (a USB adapter pulled out, or plugged in only after the start) is
+// looked for again under its name and given the line asked for last. One found for the first
+// time has its settings saved first, to be put back at exit.
+void reopen_missing() {
+    if (given_up || device().is_open()) return;
+    const int port = open_port >= 0 ? open_port : port_number;
+    if (!serial_port_present(port)) return;
+    if (!uart_saved) serial_save_uart(port);
+    serial_init_line(line_params);
 }
 
 }  // namespace
@@ -113,7 +117,7 @@ uint16_t serial_read_raw() {
 }
 
 int serial_send_byte(uint8_t ch) {
-    reopen_vanished();
+    reopen_missing();
     return device().write_byte(ch, SERIAL_WAIT_MS) == SerialIo::OK ? 0 : -1;
 }
 
@@ -148,6 +152,7 @@ int serial_configure(int port) {
 }
 
 int serial_open(int port) {
+    given_up = false;
     if (!serial_port_present(port)) return -1;
     if (!serial_handshake_up(port)) serial_set_direct(1);
     return serial_configure(port);
@@ -163,6 +168,7 @@ int serial_save_uart(int port) {
 }
 
 int serial_restore_uart(int port) {
+    given_up = true;
     if (open_port >= 0 && port == open_port) release_port();
     return 0;
 }

@@ -348,6 +348,27 @@ TEST_F(SerialTest, RestorePutsBackWhatTheFirstSaveFound) {
     EXPECT_EQ(serial_send_byte(0x41), -1);  // given up: not taken again behind the user's back
 }
 
+TEST_F(SerialTest, DeviceThatAppearsAfterTheStartIsTakenAndPutBack) {
+    char dir[] = "/tmp/serial_test_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string link = std::string(dir) + "/radio";
+    setenv("TORVA_COM1", link.c_str(), 1);
+    EXPECT_EQ(serial_save_uart(0), 0);
+    EXPECT_EQ(serial_open(0), -1);  // the adapter is not plugged in yet
+    EXPECT_EQ(serial_send_byte(0x41), -1);
+
+    const termios before = user_settings(pty);
+    ASSERT_EQ(symlink(pty.path.c_str(), link.c_str()), 0);
+    EXPECT_EQ(serial_send_byte(0x42), 0);
+    EXPECT_EQ(pty.take(1), std::vector<uint8_t>{0x42});
+    EXPECT_EQ(cfgetospeed(&static_cast<const termios&>(pty.settings())), B4800);
+
+    serial_restore_uart(0);
+    EXPECT_TRUE(same_settings(pty.settings(), before));
+    unlink(link.c_str());
+    rmdir(dir);
+}
+
 TEST_F(SerialTest, PortIsRestoredHoweverTheProgramEnds) {
     struct Ending {
         const char* name;
