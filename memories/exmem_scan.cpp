@@ -1,6 +1,5 @@
 #include "memories/exmem_scan.h"
 
-
 #include "cat/radio_driver.h"
 #include "memories/exmem_frame.h"
 #include "memories/exmem_list_ops.h"
@@ -31,8 +30,6 @@ bool is_direction(KeyCode key) {
     return key == K_UP || key == K_RIGHT || key == K_DOWN || key == K_LEFT;
 }
 
-// Waits up to ms for a key while the clock keeps running; a key that comes is read into
-// last_key, otherwise last_key stays.
 // One step to the entry `step` finds, shown and tuned; false when there is none.
 bool scan_step(bool (*step)()) {
     if (!step()) return false;

@@ -30,8 +30,6 @@ void timer_hook_remove() {
     hook_installed = false;
 }
 
-bool timer_hook_installed() { return hook_installed; }
-
 void clock_enable() {
     clock_enabled = true;
     clock_due = true;

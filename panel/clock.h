@@ -9,7 +9,6 @@ extern bool clock_due;
 
 void timer_hook_install();
 void timer_hook_remove();
-bool timer_hook_installed();
 void clock_enable();
 void clock_disable();
 void clock_update();

@@ -279,6 +279,8 @@ void TerminalConsole::read_input() {
     uint8_t buf[64];
     ssize_t n = read(in_fd_, buf, sizeof buf);
     if (n > 0) {
+        // Keys typed blind, while the screen cannot be shown, are dropped.
+        if (!fits_) return;
         int64_t now = now_ms();
         for (ssize_t i = 0; i < n; ++i) decoder_.feed(buf[i], now);
     } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {

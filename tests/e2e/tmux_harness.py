@@ -180,9 +180,13 @@ def check_probe(t):
 
     t.resize(60, 20)
     t.wait_row(1, "Terminal too small: need 80x25, have 60x20", mask_clock=False)
+    t.send("F1")  # typed blind: dropped
+    time.sleep(0.3)
     t.resize(80, 25)
     screen = t.wait_row(KEYS_ROW, keys)
     assert_screen(screen, expected_screen("probe_screen.txt"), skip_rows=(KEYS_ROW,))
+    t.send("Home")
+    t.wait_for(lambda lines: lines[KEYS_ROW - 1].endswith(" 328 327"), what="Home after Up alone")
 
 
 def check_restored(t, run, status):

@@ -188,8 +188,9 @@ def back_online(program, sim_path, work):
         app.choose("Radio", "Image Update")
         app.wait_text("[Update]")
         app.choose("Update", "Radio -> Image Update")
-        # One status read; the parameter bytes are still those of the CAT switch.
-        want = exchange("01 00 00 00 00")
+        # One status read (the parameter bytes are still those of the CAT switch); the radio was
+        # just switched on, its CAT off, so the CAT is switched on.
+        want = exchange("01 00 00 00 00") + exchange("00 00 00 00 00")
         assert radio.wait_blocks(len(want)) == want, radio.blocks()
         app.send("Escape", "Escape")
         app.wait_gone("[RADIO]")

@@ -274,6 +274,17 @@ TEST_F(UpdateCommands, RadioToImageBringsTheProgramOnline) {
     EXPECT_STREQ(memory_table[9].freq, "29.600.00");
 }
 
+TEST_F(UpdateCommands, RadioToImageSwitchesOnTheCatOfARadioThatWasOff) {
+    start({"--cat", "off"});
+    cat_link_active = 0;  // the radio was off at start
+    radio_to_image_update();
+    EXPECT_EQ(since_mark(), with_status_requests({"01 00 00 00 00", "00 00 00 00 00"}));
+    EXPECT_EQ(radio_cat_on(), 1);
+    mark();
+    radio_to_image_update();  // already on: only the status read
+    EXPECT_EQ(since_mark(), with_status_requests({"01 00 00 00 00"}));
+}
+
 TEST_F(UpdateCommands, RadioToImageKeepsComments) {
     start_frames({});
     comment_set(status_frame_state.band_rows[1], "ham comment");
