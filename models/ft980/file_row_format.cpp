@@ -1,13 +1,24 @@
 // FT-980 file rows: frequency text, mode index and the 55-character comment in single quotes.
 // The comment is read by count, so blanks and quotes in it survive; the record keeps its
-// terminator after the 55th character.
+// terminator after the 55th character. A frequency word of another length or a mode outside
+// the mode names is not taken: the field keeps its fixed length and its value.
+#include <cstring>
+
 #include "memories/model_files.h"
+#include "panel/menu.h"
+#include "radio/model.h"
 
 void file_row_write(std::string& file, const ExMemEntry& entry) {
     file_print(file, "%9s,%d,'%55s'\r\n", entry.freq, entry.mode, entry.comment);
 }
 
 int file_row_read(FileScan& file, ExMemEntry& entry) {
-    return file.scan("%9s,%d,'%55c'\r\n",
-                     {scan_word(entry.freq), scan_int(&entry.mode), scan_chars(entry.comment)});
+    char freq[sizeof entry.freq] = "";
+    int mode = 0;
+    const int stored = file.scan("%9s,%d,'%55c'\r\n",
+                                 {scan_word(freq), scan_int(&mode), scan_chars(entry.comment)});
+    if (stored >= 1 && std::strlen(freq) == FREQ_TEXT_CHARS)
+        std::memcpy(entry.freq, freq, sizeof freq);
+    if (stored >= 2 && mode >= 0 && mode < menu_item_count(&MODE_MENU)) entry.mode = mode;
+    return stored;
 }

@@ -12,22 +12,27 @@ void snapshot_status_write(std::string& file) {
                s.step_target, snapshot_reserved);
 }
 
+// A value out of its range (or a text of another length) is not taken: it keeps its value.
 int snapshot_status_read(FileScan& file) {
     StatusFrameState& s = status_frame_state;
-    // "%10s" may take one character more than the clarifier text holds; only its first 9 are kept.
-    char clarifier[11];
-    int channel = 0;
-    const int stored =
-        file.scan("%9s\r\n%10s\r\n%d,%d,%d,%d,%d,%d",
-                  {scan_word(s.tune_step), scan_word(clarifier), scan_int(&s.clarifier_state),
-                   scan_int(&s.split_slot), scan_int(&s.band_indicator), scan_int(&channel),
-                   scan_int(&s.step_target), scan_int(&snapshot_reserved)});
-    if (stored >= 2) {
-        const size_t n = strnlen(clarifier, FREQ_TEXT_CHARS);
-        std::memcpy(s.clarifier_freq, clarifier, n);
-        s.clarifier_freq[n] = '\0';
-    }
-    if (stored >= 6) s.memory_digit[0] = static_cast<char>('0' + static_cast<unsigned>(channel));
+    // "%10s" may take one character more than the clarifier text holds.
+    char step[sizeof s.tune_step] = "", clarifier[11] = "";
+    int clarifier_on = 0, split_slot = 0, band = 0, channel = 0, target = 0;
+    const int stored = file.scan(
+        "%9s\r\n%10s\r\n%d,%d,%d,%d,%d,%d",
+        {scan_word(step), scan_word(clarifier), scan_int(&clarifier_on), scan_int(&split_slot),
+         scan_int(&band), scan_int(&channel), scan_int(&target), scan_int(&snapshot_reserved)});
+    auto take_text = [](char* field, const char* text) {
+        if (std::strlen(text) == FREQ_TEXT_CHARS) std::memcpy(field, text, FREQ_TEXT_CHARS + 1);
+    };
+    if (stored >= 1) take_text(s.tune_step, step);
+    if (stored >= 2) take_text(s.clarifier_freq, clarifier);
+    if (stored >= 3 && (clarifier_on == 0 || clarifier_on == 1)) s.clarifier_state = clarifier_on;
+    if (stored >= 4) s.split_slot = split_slot;
+    if (stored >= 5 && band >= 0 && band <= 3) s.band_indicator = band;
+    if (stored >= 6 && channel >= 0 && channel <= 9)
+        s.memory_digit[0] = static_cast<char>('0' + channel);
+    if (stored >= 7 && (target == 0 || target == 1)) s.step_target = target;
     return stored;
 }
 

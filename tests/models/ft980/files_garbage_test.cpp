@@ -58,15 +58,16 @@ TEST_F(FilesGarbage, DamagedFilesLoadOrFailQuietly) {
     SUCCEED();
 }
 
-// Numbers far out of range are stored as the nearest int and shown without harm.
+// A mode far out of range is not taken: the entry keeps the mode it had.
 TEST_F(FilesGarbage, HugeNumbers) {
     std::string text = golden("EXMEMS.EM");
     text.replace(text.find(",4,"), 3, ",99999999999999999999,");
+    exmem_list[0].mode = 1;
     EXPECT_EQ(exmem_text_load(text), FileLoad::LOADED);
-    EXPECT_EQ(exmem_list[0].mode, INT_MAX);
+    EXPECT_EQ(exmem_list[0].mode, 1);
     exmem_index = 0;
     exmem_show();
-    EXPECT_EQ(screen_text(19, 21, 3), "   ");
+    EXPECT_EQ(screen_text(19, 21, 3), "USB");
 }
 
 }  // namespace

@@ -224,13 +224,43 @@ TEST_F(FilesSnapShot, AMismatchStopsTheConversion) {
     EXPECT_EQ(std::string(gen.comment, 4), "kept");
 }
 
-// "%10s" may read ten characters; the clarifier keeps nine and the numbers follow as usual.
-TEST_F(FilesSnapShot, AWideClarifierKeepsNineCharacters) {
+// Values out of their range, and frequency words of another length, keep what the frames held.
+TEST_F(FilesSnapShot, ValuesOutOfRangeAreNotTaken) {
+    struct Case {
+        const char* from;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"0,0,0,4,0,0", "2,0,0,4,0,0"},  {"0,0,0,4,0,0", "0,0,4,4,0,0"},
+        {"0,0,0,4,0,0", "0,0,-1,4,0,0"}, {"0,0,0,4,0,0", "0,0,0,10,0,0"},
+        {"0,0,0,4,0,0", "0,0,0,-48,0,0"}, {"0,0,0,4,0,0", "0,0,0,4,7,0"},
+        {"03.015.56,4,'", "1.0,4,'"},     {"03.015.56,4,'", "03.015.56,8,'"},
+        {"01.000.00\r\n", "1.000\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.to);
+        model_defaults_load();
+        const StatusFrameState before = status_frame_state;
+        std::string bytes = golden("RADIO.SNP");
+        const size_t at = bytes.rfind(c.from);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, std::strlen(c.from), c.to);
+        file_put("RADIO.SNP", bytes);
+        load(true);  // a conversion that stops early shows the box
+        con.clear_script();
+        EXPECT_EQ(std::memcmp(&status_frame_state, &before, sizeof before), 0);
+    }
+}
+
+// "%10s" may read ten characters: a word that is no frequency text is not taken (the
+// clarifier keeps its value) and the numbers follow as usual.
+TEST_F(FilesSnapShot, AWideClarifierIsNotTaken) {
     std::string bytes = golden("RADIO.SNP");
     bytes.replace(bytes.find(" 07.214.56\r\n"), 10, "123.456.78");
     file_put("RADIO.SNP", bytes);
+    std::strcpy(status_frame_state.clarifier_freq, "01.234.56");
     load();
-    EXPECT_STREQ(status_frame_state.clarifier_freq, "123.456.7");
+    EXPECT_STREQ(status_frame_state.clarifier_freq, "01.234.56");
     EXPECT_STREQ(status_frame_state.memory_digit, "4");
     EXPECT_FALSE(box_shown());
 }
