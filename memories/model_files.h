@@ -11,6 +11,9 @@
 void file_row_write(std::string& file, const ExMemEntry& entry);
 // Reads one row into entry; the result is FileScan::scan's (SCAN_EOF: the file ended first).
 int file_row_read(FileScan& file, ExMemEntry& entry);
+// True when a word read from a file is a frequency text in the build's layout; another word
+// is not taken, so a field keeps its fixed length.
+bool file_freq_word_ok(const char* word);
 
 // The status block that ends a SnapShot file, from status_frame_state and snapshot_reserved.
 void snapshot_status_write(std::string& file);

@@ -1,12 +1,21 @@
 // FT-980 file rows: frequency text, mode index and the 55-character comment in single quotes.
 // The comment is read by count, so blanks and quotes in it survive; the record keeps its
-// terminator after the 55th character. A frequency word of another length or a mode outside
-// the mode names is not taken: the field keeps its fixed length and its value.
+// terminator after the 55th character. A frequency word that is not MM.KKK.HH or a mode
+// outside the mode names is not taken: the field keeps its fixed length and its value.
 #include <cstring>
 
 #include "memories/model_files.h"
 #include "panel/menu.h"
 #include "radio/model.h"
+
+bool file_freq_word_ok(const char* word) {
+    static constexpr char LAYOUT[] = "99.999.99";
+    for (int i = 0; LAYOUT[i]; ++i) {
+        const bool digit = word[i] >= '0' && word[i] <= '9';
+        if (LAYOUT[i] == '9' ? !digit : word[i] != LAYOUT[i]) return false;
+    }
+    return word[sizeof LAYOUT - 1] == '\0';
+}
 
 void file_row_write(std::string& file, const ExMemEntry& entry) {
     file_print(file, "%9s,%d,'%55s'\r\n", entry.freq, entry.mode, entry.comment);
@@ -17,8 +26,7 @@ int file_row_read(FileScan& file, ExMemEntry& entry) {
     int mode = 0;
     const int stored = file.scan("%9s,%d,'%55c'\r\n",
                                  {scan_word(freq), scan_int(&mode), scan_chars(entry.comment)});
-    if (stored >= 1 && std::strlen(freq) == FREQ_TEXT_CHARS)
-        std::memcpy(entry.freq, freq, sizeof freq);
+    if (stored >= 1 && file_freq_word_ok(freq)) std::memcpy(entry.freq, freq, sizeof freq);
     if (stored >= 2 && mode >= 0 && mode < menu_item_count(&MODE_MENU)) entry.mode = mode;
     return stored;
 }

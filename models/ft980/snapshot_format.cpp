@@ -12,7 +12,8 @@ void snapshot_status_write(std::string& file) {
                s.step_target, snapshot_reserved);
 }
 
-// A value out of its range (or a text of another length) is not taken: it keeps its value.
+// A value out of its range (or a word that is no frequency text) is not taken: the field
+// keeps its value.
 int snapshot_status_read(FileScan& file) {
     StatusFrameState& s = status_frame_state;
     // "%10s" may take one character more than the clarifier text holds.
@@ -23,7 +24,7 @@ int snapshot_status_read(FileScan& file) {
         {scan_word(step), scan_word(clarifier), scan_int(&clarifier_on), scan_int(&split_slot),
          scan_int(&band), scan_int(&channel), scan_int(&target), scan_int(&snapshot_reserved)});
     auto take_text = [](char* field, const char* text) {
-        if (std::strlen(text) == FREQ_TEXT_CHARS) std::memcpy(field, text, FREQ_TEXT_CHARS + 1);
+        if (file_freq_word_ok(text)) std::memcpy(field, text, FREQ_TEXT_CHARS + 1);
     };
     if (stored >= 1) take_text(s.tune_step, step);
     if (stored >= 2) take_text(s.clarifier_freq, clarifier);

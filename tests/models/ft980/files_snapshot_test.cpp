@@ -224,23 +224,21 @@ TEST_F(FilesSnapShot, AMismatchStopsTheConversion) {
     EXPECT_EQ(std::string(gen.comment, 4), "kept");
 }
 
-// Values out of their range, and frequency words of another length, keep what the frames held.
+// Values out of their range, and words that are no frequency text, keep what the frames held.
 TEST_F(FilesSnapShot, ValuesOutOfRangeAreNotTaken) {
     struct Case {
         const char* from;
         const char* to;
     };
-    const Case cases[] = {
-        {"0,0,0,4,0,0", "2,0,0,4,0,0"},  {"0,0,0,4,0,0", "0,0,4,4,0,0"},
-        {"0,0,0,4,0,0", "0,0,-1,4,0,0"}, {"0,0,0,4,0,0", "0,0,0,10,0,0"},
+    const Case status_cases[] = {
+        {"0,0,0,4,0,0", "2,0,0,4,0,0"},   {"0,0,0,4,0,0", "0,0,4,4,0,0"},
+        {"0,0,0,4,0,0", "0,0,-1,4,0,0"},  {"0,0,0,4,0,0", "0,0,0,10,0,0"},
         {"0,0,0,4,0,0", "0,0,0,-48,0,0"}, {"0,0,0,4,0,0", "0,0,0,4,7,0"},
-        {"03.015.56,4,'", "1.0,4,'"},     {"03.015.56,4,'", "03.015.56,8,'"},
         {"01.000.00\r\n", "1.000\r\n"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.to);
+    const Case row_cases[] = {{"03.015.56,4,'", "1.000.0,4,'"}, {"03.015.56,4,'", "03.015.56,8,'"}};
+    auto load_changed = [this](const Case& c) {
         model_defaults_load();
-        const StatusFrameState before = status_frame_state;
         std::string bytes = golden("RADIO.SNP");
         const size_t at = bytes.rfind(c.from);
         ASSERT_NE(at, std::string::npos);
@@ -248,7 +246,19 @@ TEST_F(FilesSnapShot, ValuesOutOfRangeAreNotTaken) {
         file_put("RADIO.SNP", bytes);
         load(true);  // a conversion that stops early shows the box
         con.clear_script();
+    };
+    for (const Case& c : status_cases) {
+        SCOPED_TRACE(c.to);
+        load_changed(c);
+        StatusFrameState before = status_frame_state;
+        model_defaults_load();
         EXPECT_EQ(std::memcmp(&status_frame_state, &before, sizeof before), 0);
+    }
+    for (const Case& c : row_cases) {
+        SCOPED_TRACE(c.to);
+        load_changed(c);
+        EXPECT_STREQ(status_frame_state.band_rows[0].freq, "03.015.56");
+        EXPECT_EQ(status_frame_state.band_rows[0].mode, 4);
     }
 }
 
