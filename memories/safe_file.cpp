@@ -116,6 +116,9 @@ int safe_file_replace(const char* path, std::string_view bytes) {
     std::string temp = target + ".XXXXXX";
     Descriptor out(::mkostemp(temp.data(), O_CLOEXEC));
     if (out.get() < 0) return -1;
+    if (exists) {  // the replaced file's owner where we may (root, a group of ours); else ours
+        [[maybe_unused]] const int kept = ::fchown(out.get(), old.st_uid, old.st_gid);
+    }
     if (::fchmod(out.get(), exists ? old.st_mode & 07777 : created_file_mode()) != 0 ||
         write_all(out.get(), bytes) != 0 || ::fsync(out.get()) != 0 || out.close() != 0 ||
         ::rename(temp.c_str(), target.c_str()) != 0)
