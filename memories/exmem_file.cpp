@@ -4,17 +4,13 @@
 
 #include "memories/exmem_frame.h"
 #include "memories/exmem_list.h"
+#include "memories/file_command.h"
 #include "memories/model_files.h"
-#include "memories/safe_file.h"
 #include "radio/model.h"
-#include "shell/error_box.h"
 
 char exmem_file_name[FILE_NAME_LENGTH + 1] = "EXMEMS.EM   ";
 
 namespace {
-
-// Far more than an ExMem file holds; what lies beyond is never read.
-constexpr size_t EXMEM_READ_LIMIT = 1 << 20;
 
 FileNameDialog exmem_file_dialog("ExMem File", 18, exmem_file_name);
 
@@ -42,21 +38,11 @@ FileLoad exmem_text_load(std::string_view text) {
 }
 
 void exmem_file_save() {
-    if (!exmem_file_dialog.run(FILE_COMMAND_SAVE)) return;
-    const std::string name = file_name_from_field(exmem_file_name);
-    if (safe_file_replace(name.c_str(), exmem_file_text()) != 0)
-        error_box(ERROR_BOX_FILE, exmem_file_name);
+    file_command_save(exmem_file_dialog, exmem_file_name, exmem_file_text);
 }
 
 void exmem_file_load() {
-    if (!exmem_file_dialog.run(FILE_COMMAND_LOAD)) return;
-    const std::string name = file_name_from_field(exmem_file_name);
-    std::string text;
-    if (safe_file_read(name.c_str(), text, EXMEM_READ_LIMIT) != 0) {
-        error_box(ERROR_BOX_FILE, exmem_file_name);
-        return;
-    }
-    if (!file_load_reported(exmem_text_load(text), exmem_file_name)) return;
+    if (!file_command_load(exmem_file_dialog, exmem_file_name, exmem_text_load)) return;
     exmem_index = 0;
     exmem_show();
 }

@@ -2,19 +2,15 @@
 
 #include <array>
 
+#include "memories/file_command.h"
 #include "memories/model_files.h"
-#include "memories/safe_file.h"
 #include "radio/frame_state.h"
 #include "radio/update_modes.h"
-#include "shell/error_box.h"
 
 char snapshot_file_name[FILE_NAME_LENGTH + 1] = "RADIO.SNP   ";
 int snapshot_reserved = 0;
 
 namespace {
-
-// Far more than a SnapShot holds; what lies beyond is never read.
-constexpr size_t SNAPSHOT_READ_LIMIT = 1 << 20;
 
 FileNameDialog snapshot_dialog("SnapShot File", 21, snapshot_file_name);
 
@@ -49,20 +45,10 @@ FileLoad snapshot_text_load(std::string_view text) {
 }
 
 void snapshot_save() {
-    if (!snapshot_dialog.run(FILE_COMMAND_SAVE)) return;
-    const std::string name = file_name_from_field(snapshot_file_name);
-    if (safe_file_replace(name.c_str(), snapshot_file_text()) != 0)
-        error_box(ERROR_BOX_FILE, snapshot_file_name);
+    file_command_save(snapshot_dialog, snapshot_file_name, snapshot_file_text);
 }
 
 void snapshot_load() {
-    if (!snapshot_dialog.run(FILE_COMMAND_LOAD)) return;
-    const std::string name = file_name_from_field(snapshot_file_name);
-    std::string text;
-    if (safe_file_read(name.c_str(), text, SNAPSHOT_READ_LIMIT) != 0) {
-        error_box(ERROR_BOX_FILE, snapshot_file_name);
-        return;
-    }
-    if (!file_load_reported(snapshot_text_load(text), snapshot_file_name)) return;
-    image_to_radio_update();
+    if (file_command_load(snapshot_dialog, snapshot_file_name, snapshot_text_load))
+        image_to_radio_update();
 }
