@@ -2,6 +2,7 @@
 // status block and the SnapShot header test. The model library defines these names.
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "memories/snapshot_text.h"
@@ -14,6 +15,9 @@ int file_row_read(FileScan& file, ExMemEntry& entry);
 // True when a word read from a file is a frequency text in the build's layout; another word
 // is not taken, so a field keeps its fixed length.
 bool file_freq_word_ok(const char* word);
+
+// The SnapShot's frequency rows in file order.
+std::span<ExMemEntry* const> snapshot_rows();
 
 // The status block that ends a SnapShot file, from status_frame_state and snapshot_reserved.
 void snapshot_status_write(std::string& file);

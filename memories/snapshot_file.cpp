@@ -1,7 +1,5 @@
 #include "memories/snapshot_file.h"
 
-#include <array>
-
 #include "memories/file_command.h"
 #include "memories/model_files.h"
 #include "radio/frame_state.h"
@@ -13,16 +11,6 @@ int snapshot_reserved = 0;
 namespace {
 
 FileNameDialog snapshot_dialog("SnapShot File", 21, snapshot_file_name);
-
-// The rows in file order: the two band VFO rows, the memory row, the memory channels.
-std::array<ExMemEntry*, 3 + MEMORY_TABLE_SIZE> snapshot_rows() {
-    std::array<ExMemEntry*, 3 + MEMORY_TABLE_SIZE> rows{};
-    rows[0] = &status_frame_state.band_rows[0];
-    rows[1] = &status_frame_state.band_rows[1];
-    rows[2] = &status_frame_state.memory_row;
-    for (int n = 0; n < MEMORY_TABLE_SIZE; ++n) rows[3 + n] = &memory_table[n];
-    return rows;
-}
 
 }  // namespace
 

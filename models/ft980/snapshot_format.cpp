@@ -1,9 +1,27 @@
-// The FT-980 SnapShot status block and header test.
+// The FT-980 SnapShot rows, status block and header test.
 #include <cstring>
 
 #include "memories/model_files.h"
 #include "memories/snapshot_header.h"
 #include "radio/model.h"
+
+// The two band VFO rows, the memory row, the ten memory channels.
+std::span<ExMemEntry* const> snapshot_rows() {
+    static ExMemEntry* const ROWS[] = {&status_frame_state.band_rows[0],
+                                       &status_frame_state.band_rows[1],
+                                       &status_frame_state.memory_row,
+                                       &memory_table[0],
+                                       &memory_table[1],
+                                       &memory_table[2],
+                                       &memory_table[3],
+                                       &memory_table[4],
+                                       &memory_table[5],
+                                       &memory_table[6],
+                                       &memory_table[7],
+                                       &memory_table[8],
+                                       &memory_table[9]};
+    return ROWS;
+}
 
 void snapshot_status_write(std::string& file) {
     const StatusFrameState& s = status_frame_state;
