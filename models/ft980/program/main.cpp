@@ -1,4 +1,4 @@
-// TORVA980: the shared application bound to the FT-980 model at link time.
+// The FT-980 program: the shared application, bound to this model at link time.
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
