@@ -4,6 +4,7 @@
 
 #include "cat/cat_failure.h"
 #include "cat/serial_port.h"
+#include "platform/console.h"
 
 int cat_link_active = 1;
 uint8_t cat_block[CAT_BLOCK_SIZE];
@@ -27,7 +28,10 @@ void cat_set_model_hooks(const CatModelHooks* hooks) {
     model = hooks ? hooks : &NO_MODEL;
 }
 
+// The port is taken again first when its device went away, so that what waits in a new device
+// is flushed too.
 int cat_send_block(const uint8_t* block) {
+    serial_reopen();
     for (int dropped = 0; dropped < CAT_FLUSH_LIMIT && (serial_line_status() & SERIAL_DATA_READY);
          ++dropped)
         serial_read_raw();
@@ -68,6 +72,7 @@ int cat_read_reply() {
 
 int cat_exchange() {
     if (cat_link_active != 1) return 0;
+    console().present();  // the radio may keep the program busy: the screen is shown first
     if (cat_send_block(cat_block) == -1 || cat_read_echo() == -1 ||
         cat_send_status_request() == -1 || cat_read_reply() == -1)
         return -1;

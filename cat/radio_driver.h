@@ -51,9 +51,6 @@ int radio_set_freq_mode(const char* text, int mode);
 int radio_step_tune(int down, const char* steptext);
 
 // Push the PC-side frame values to the radio, sending only what differs.
-int radio_write_vfos();
-int radio_write_memories();
-int radio_write_settings();
 int radio_update_from_image();
 int radio_update_after_status_edit();
 int radio_update_after_memory_edit();

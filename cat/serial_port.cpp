@@ -57,18 +57,18 @@ uint16_t read_word(int timeout_ms) {
     }
 }
 
-// A device that is not open (a USB adapter pulled out, or plugged in only after the start) is
-// looked for again under its name and given the line asked for last. One found for the first
-// time has its settings saved first, to be put back at exit.
-void reopen_missing() {
-    if (given_up || device().is_open()) return;
+}  // namespace
+
+// One found for the first time has its settings saved first, to be put back at exit.
+void serial_reopen() {
+    if (given_up) return;
+    if (device().is_open()) device().ready();  // closes a device that hung up
+    if (device().is_open()) return;
     const int port = open_port >= 0 ? open_port : port_number;
     if (!serial_port_present(port)) return;
     if (!uart_saved) serial_save_uart(port);
     serial_init_line(line_params);
 }
-
-}  // namespace
 
 const char* serial_device_path(int port) {
     if (port < 0 || port > 3) return nullptr;
@@ -117,7 +117,7 @@ uint16_t serial_read_raw() {
 }
 
 int serial_send_byte(uint8_t ch) {
-    reopen_missing();
+    serial_reopen();
     return device().write_byte(ch, SERIAL_WAIT_MS) == SerialIo::OK ? 0 : -1;
 }
 

@@ -46,6 +46,10 @@ uint16_t serial_init_line(uint8_t params);
 // The next received byte if one is there at once: the byte low, failure bits high.
 uint16_t serial_read_raw();
 
+// A device that is not open (a USB adapter pulled out, or plugged in only after the start) is
+// looked for again under its name and given the line asked for last; sending does this itself.
+void serial_reopen();
+
 int serial_send_byte(uint8_t ch);  // 0, or -1 on failure or after SERIAL_WAIT_MS
 int serial_receive_byte();         // 0..255, or -1 on failure or after SERIAL_WAIT_MS
 

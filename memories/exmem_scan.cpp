@@ -1,11 +1,13 @@
 #include "memories/exmem_scan.h"
 
+#include "cat/cat_engine.h"
 #include "cat/radio_driver.h"
 #include "memories/exmem_frame.h"
 #include "memories/exmem_list_ops.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
 #include "panel/packet.h"
+#include "panel/progress_row.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
 #include "shell/frames.h"
@@ -30,11 +32,18 @@ bool is_direction(KeyCode key) {
     return key == K_UP || key == K_RIGHT || key == K_DOWN || key == K_LEFT;
 }
 
+// The current entry shown and tuned.
+void scan_tune() {
+    exmem_show();
+    ProgressRow progress;
+    progress.show("Tuning extended memory %d", exmem_index);
+    exmem_tune();
+}
+
 // One step to the entry `step` finds, shown and tuned; false when there is none.
 bool scan_step(bool (*step)()) {
     if (!step()) return false;
-    exmem_show();
-    exmem_tune();
+    scan_tune();
     return true;
 }
 
@@ -49,8 +58,7 @@ void scan_run(int mode) {
     char saved_freq[sizeof ExMemEntry{}.freq];
     radio_get_freq_text(saved_freq, SLOT_DISPLAY);
     const int saved_mode = radio_get_mode(SLOT_DISPLAY);
-    exmem_show();
-    exmem_tune();
+    scan_tune();
     last_key = 0;
     for (bool done = false; !done;) {
         scan_key_poll(mode);
@@ -86,8 +94,9 @@ int exmem_tune() {
     return radio_set_freq_mode(entry.freq, entry.mode);
 }
 
-// Automatic scanning does not spin: with no key waiting it pauses for one, and before the
-// first direction key (or after any other key) it waits for a key without limit.
+// Automatic scanning goes at the radio's pace; offline, where no radio paces it, it pauses
+// between steps. Before the first direction key (or after any other key) it waits for a key
+// without limit.
 void scan_key_poll(int mode) {
     if (mode == 0) {
         keyboard_flush();
@@ -95,7 +104,7 @@ void scan_key_poll(int mode) {
     } else if (key_waiting()) {
         read_key();
     } else if (is_direction(last_key)) {
-        read_key_within(SCAN_STEP_PAUSE_MS);
+        read_key_within(cat_link_active == 1 ? 0 : SCAN_STEP_PAUSE_MS);
     } else {
         read_key();
     }

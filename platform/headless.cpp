@@ -20,6 +20,10 @@ KeyCode HeadlessConsole::wait_key(int timeout_ms) {
             script_.pop_front();
             return k;
         }
+        if (s.polls > 0) {
+            script_.pop_front();
+            continue;
+        }
         if (s.ms > budget) {
             s.ms -= static_cast<int>(budget);
             now_ += budget;
@@ -32,7 +36,13 @@ KeyCode HeadlessConsole::wait_key(int timeout_ms) {
     throw HeadlessKeysExhausted();
 }
 
-bool HeadlessConsole::key_waiting() { return !script_.empty() && script_.front().key != KEY_NONE; }
+bool HeadlessConsole::key_waiting() {
+    if (!script_.empty() && script_.front().polls > 0) {
+        if (--script_.front().polls == 0) script_.pop_front();
+        return false;
+    }
+    return !script_.empty() && script_.front().key != KEY_NONE;
+}
 
 void HeadlessConsole::push_keys(std::initializer_list<KeyCode> keys) {
     for (KeyCode k : keys) push_key(k);

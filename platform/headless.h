@@ -27,6 +27,9 @@ public:
     void push_keys(std::initializer_list<KeyCode> keys);
     void push_text(std::string_view text);  // one key per character
     void push_wait(int ms) { script_.push_back({KEY_NONE, ms}); }  // idle time before the next key
+    // n checks for a waiting key answer no before the script goes on (work between the checks
+    // takes its own time); a wait for a key passes them at once.
+    void push_polls(int n) { script_.push_back({KEY_NONE, 0, n}); }
     void clear_script() { script_.clear(); }
     size_t keys_left() const;
     int presents() const { return presents_; }
@@ -34,8 +37,9 @@ public:
 
 private:
     struct Step {
-        KeyCode key;  // KEY_NONE: a wait of `ms`
+        KeyCode key;  // KEY_NONE: a wait of `ms`, or `polls` checks for a key
         int ms;
+        int polls = 0;
     };
     std::deque<Step> script_;
     int64_t now_ = 0;

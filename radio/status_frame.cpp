@@ -65,6 +65,7 @@ void refresh_from_image() {
 void status_memory_row_load() {
     StatusFrameState& s = status_frame_state;
     const int channel = radio_current_memory() - SLOT_MEMORY_0;
+    const bool same_channel = s.memory_index == channel;
     s.memory_index = channel;
     radio_get_channel_text(s.memory_digit);
     radio_get_freq_text(s.memory_row.freq, SLOT_MEMORY_0 + channel);
@@ -72,7 +73,8 @@ void status_memory_row_load() {
     if (channel >= 0 && channel < MEMORY_TABLE_SIZE) {
         std::memcpy(s.memory_row.comment, memory_table[channel].comment,
                     sizeof s.memory_row.comment);
-    } else {
+    } else if (!same_channel) {
+        // A channel without a table row keeps the comment typed for it while the radio stays.
         std::memset(s.memory_row.comment, ' ', COMMENT_LENGTH);
         s.memory_row.comment[COMMENT_LENGTH] = '\0';
     }

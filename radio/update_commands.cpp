@@ -1,25 +1,38 @@
 // The Update pull-down's commands.
 #include "cat/cat_engine.h"
 #include "cat/radio_driver.h"
+#include "panel/progress_row.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
 #include "shell/frames.h"
 
 int auto_update = 0;
 
-void image_to_radio_update() {
-    radio_hook_before_write();
-    radio_read_status();
-    radio_update_from_image();
-}
+namespace {
 
-// The only way back online: the link is tried again even when it failed before. A radio that
-// was off at start has its CAT still off, and would ignore every later command: switch it on.
-void radio_to_image_update() {
-    cat_link_active = 1;
+// A radio switched off and on has its CAT off and would ignore every later command: it is
+// switched on once the status shows it.
+void status_read_cat_on() {
     radio_hook_before_write();
     radio_read_status();
     if (!radio_cat_on()) radio_cat_switch(1);
+}
+
+}  // namespace
+
+void image_to_radio_update() {
+    ProgressRow progress;
+    progress.show("Reading the radio");
+    status_read_cat_on();
+    radio_update_from_image();
+}
+
+// The only way back online: the link is tried again even when it failed before.
+void radio_to_image_update() {
+    cat_link_active = 1;
+    ProgressRow progress;
+    progress.show("Reading the radio");
+    status_read_cat_on();
     radio_hook_after_write();
     refresh_from_image();
     redraw_frames();

@@ -1,11 +1,19 @@
 #!/bin/sh
-# Builds everything and runs TORVA980 against the simulated FT-980 (build/bin/radiosim).
+# Builds everything and runs TORVA980 against the simulated FT-980 (radiosim).
 # Arguments go to TORVA980 after /COM1, e.g. scripts/run.sh /DIRECT.
+# TORVA980 runs in a directory of its own, so the files it writes stay out of the sources:
+# $TORVA_RUN_DIR, by default ${XDG_DATA_HOME:-$HOME/.local/share}/torva, created if missing.
+# $TORVA_BUILD_DIR is the build directory, relative to the source tree (default build).
 set -e
+run_dir=${TORVA_RUN_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/torva}
+mkdir -p "$run_dir"
+run_dir=$(cd "$run_dir" && pwd)
 cd "$(dirname "$0")/.."
 scripts/deps.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)"
+build=${TORVA_BUILD_DIR:-build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)"
+bin=$(cd "$build/bin" && pwd)
 
 work=$(mktemp -d)
 sim_pid=
@@ -22,7 +30,7 @@ trap 'exit 130' INT TERM HUP
 # The simulator runs until its standard input ends: the script holds the writing end of that
 # pipe, and reads the device path from the first line of its output.
 mkfifo "$work/in" "$work/out"
-build/bin/radiosim ft980 <"$work/in" >"$work/out" &
+"$bin/radiosim" ft980 <"$work/in" >"$work/out" &
 sim_pid=$!
 exec 3>"$work/in" 4<"$work/out"
 if ! read -r device <&4 || [ -z "$device" ]; then
@@ -30,6 +38,7 @@ if ! read -r device <&4 || [ -z "$device" ]; then
     exit 1
 fi
 
+cd "$run_dir"
 status=0
-TORVA_COM1="$device" build/bin/TORVA980 /COM1 "$@" || status=$?
+TORVA_COM1="$device" "$bin/TORVA980" /COM1 "$@" || status=$?
 exit "$status"

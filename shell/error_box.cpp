@@ -39,24 +39,37 @@ void print_centered(std::initializer_list<const char*> texts) {
     }
 }
 
-void error_box(int kind, const char* name) {
-    if (kind != ERROR_BOX_TIMEOUT && kind != ERROR_BOX_INTERNAL && kind != ERROR_BOX_FILE) return;
-    const std::string reason = std::strerror(errno);  // before drawing can change errno
+namespace {
+
+// The box with the texts centred on its message row, until a key; then back to the menu.
+void error_box_show(std::initializer_list<const char*> texts) {
     packet_do(&error_panel, PF_SHOW);
     screen_goto(1, ERROR_MESSAGE_ROW);
-    if (kind == ERROR_BOX_TIMEOUT)
-        print_centered({"ERROR: CAT system TIMEOUT"});
-    else if (kind == ERROR_BOX_INTERNAL)
-        print_centered({"ERROR: INTERNAL CAT system"});
-    else if (name != nullptr && *name != '\0')
-        print_centered({name, ":", reason.c_str()});
-    else
-        print_centered({":", reason.c_str()});
+    print_centered(texts);
     read_key();
     packet_do(&error_window, PF_SHOW);
     packet_do(&root_panel, PF_NOP);
     screen_normal();
     return_to_menu();
+}
+
+}  // namespace
+
+void error_box(int kind, const char* name) {
+    if (kind != ERROR_BOX_TIMEOUT && kind != ERROR_BOX_INTERNAL && kind != ERROR_BOX_FILE) return;
+    const std::string reason = std::strerror(errno);  // before drawing can change errno
+    if (kind == ERROR_BOX_TIMEOUT)
+        error_box_show({"ERROR: CAT system TIMEOUT"});
+    else if (kind == ERROR_BOX_INTERNAL)
+        error_box_show({"ERROR: INTERNAL CAT system"});
+    else if (name != nullptr && *name != '\0')
+        error_box_show({name, ":", reason.c_str()});
+    else
+        error_box_show({":", reason.c_str()});
+}
+
+void error_box_text(const char* text) {
+    error_box_show({text});
 }
 
 void return_to_menu() {

@@ -11,6 +11,10 @@ enum ErrorBoxKind { ERROR_BOX_TIMEOUT = 1, ERROR_BOX_INTERNAL = 2, ERROR_BOX_FIL
 // come back. Kinds other than the three do nothing.
 void error_box(int kind, const char* name);
 
+// The same box for a failure the caller words itself: text on one line, then the key and the
+// return to the menu.
+void error_box_text(const char* text);
+
 // Writes the texts as one line centred in the current text window on the cursor's row; the
 // first null or empty text ends the list.
 void print_centered(std::initializer_list<const char*> texts);

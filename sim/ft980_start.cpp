@@ -91,6 +91,5 @@ const char* const START_USAGE =
     "LSB|USB|CWW|CWN|AMW|AMN|FSK|FM\n"
     "  --mem K=MM.KKK.HH/MODE (repeatable)  --clarifier on|off  --mem-tune on|off\n"
     "  --cat on|off\n";
-;
 
 }  // namespace radiosim::ft980

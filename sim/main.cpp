@@ -3,7 +3,7 @@
 //   radiosim MODEL [options]
 //
 // Prints the device path as the first line on stdout and serves it until SIGTERM, SIGINT or
-// the end of stdin.
+// the end of stdin (unless stdin is a terminal).
 
 #include <fcntl.h>
 #include <signal.h>

@@ -45,5 +45,7 @@ public:
 std::unique_ptr<SimModel> sim_model_create(std::string_view name);
 // The model names, blank-separated, for the usage text.
 std::string sim_model_names();
+// The start options of every model, each under its name.
+std::string sim_model_usages();
 
 }  // namespace radiosim

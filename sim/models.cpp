@@ -23,6 +23,12 @@ std::unique_ptr<SimModel> sim_model_create(std::string_view name) {
     return nullptr;
 }
 
+std::string sim_model_usages() {
+    std::string text;
+    for (const ModelEntry& entry : MODELS) text += entry.create()->option_usage();
+    return text;
+}
+
 std::string sim_model_names() {
     std::string names;
     for (const ModelEntry& entry : MODELS) {

@@ -31,6 +31,7 @@ SimLoop::SimLoop(SimModel& model, const SimOptions& options, SimLog* log, Pty& p
       log_(log),
       pty_(pty),
       wake_fd_(wake_fd),
+      stdin_watched_(!isatty(STDIN_FILENO)),
       reader_(model.block_size()) {}
 
 void SimLoop::run() {

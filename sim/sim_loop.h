@@ -19,7 +19,8 @@ class SimLoop {
 public:
     // wake_fd becomes readable when the loop must end (signal); log may be null.
     SimLoop(SimModel& model, const SimOptions& options, SimLog* log, Pty& pty, int wake_fd);
-    // Runs until wake_fd is readable or stdin reaches its end.
+    // Runs until wake_fd is readable or stdin reaches its end. A terminal as stdin is not read:
+    // a background job reading it would be stopped by SIGTTIN.
     void run();
 
 private:
@@ -43,7 +44,7 @@ private:
     SimLog* log_;
     Pty& pty_;
     int wake_fd_;
-    bool stdin_watched_ = true;
+    bool stdin_watched_;
     std::deque<TimedByte> rx_, tx_;
     WireClock rx_clock_, tx_clock_;
     BlockReader reader_;

@@ -111,14 +111,15 @@ std::string sim_options_parse(int argc, char** argv, SimOptions& options,
 }
 
 std::string sim_usage(const SimModel* model) {
-    std::string text = "usage: radiosim MODEL [options]\nmodels: " + sim_model_names() +
-                       "\n"
-                       "options:\n"
-                       "  --log FILE  --state FILE  --pace\n"
-                       "  --silent  --silent-after N  --wrong-echo  --wrong-echo-after N\n"
-                       "  --cut-reply N  --stale N  --vanish-after N\n";
-    if (model) text += model->option_usage();
-    return text;
+    return "usage: radiosim MODEL [options]\nmodels: " + sim_model_names() +
+           "\n"
+           "Prints the device path, then runs until SIGTERM, SIGINT or the end of stdin;\n"
+           "a terminal as stdin is not read, so it can run in the background.\n"
+           "options (all models):\n"
+           "  --log FILE  --state FILE  --pace\n"
+           "  --silent  --silent-after N  --wrong-echo  --wrong-echo-after N\n"
+           "  --cut-reply N  --stale N  --vanish-after N\n" +
+           (model ? model->option_usage() : sim_model_usages());
 }
 
 }  // namespace radiosim

@@ -33,7 +33,7 @@ struct SimOptions {
 std::string sim_options_parse(int argc, char** argv, SimOptions& options,
                               std::unique_ptr<SimModel>& model);
 
-// The whole usage text, with the options of model when there is one.
+// The whole usage text: with a model its start options, else those of every model.
 std::string sim_usage(const SimModel* model);
 
 }  // namespace radiosim

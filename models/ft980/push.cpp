@@ -1,20 +1,250 @@
-// FT-980 push operations: the PC-side frame values to the radio, only what differs.
+// FT-980 push operations: the PC-side frame values to the radio, only what differs. The radio's
+// answers show whether it kept each write. A radio switched off and on comes back with its CAT
+// off: it answers every command but acts on none. Such a radio has its CAT switched on and the
+// push is done again; what the radio still did not keep is reported, never shown as done.
+#include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
+#include "cat/cat_engine.h"
 #include "models/ft980/ft980_image.h"
 #include "panel/convert.h"
+#include "panel/progress_row.h"
 #include "radio/frame_state.h"
+#include "radio/radio_report.h"
 #include "radio/status_frame.h"
 #include "shell/frames.h"
 
 namespace {
 
-// The radio's record of a slot differs from a row in frequency text or mode.
-bool record_differs(SlotCode slot, const char* freq, int mode) {
-    char text[10];
-    radio_get_freq_text(text, slot);
-    return std::strncmp(text, freq, FREQ_TEXT_CHARS) != 0 || radio_get_mode(slot) != mode;
+const StatusFrameState& s = status_frame_state;  // short: the steps below read it often
+
+bool text_differs(const char* a, const char* b) {
+    return std::strncmp(a, b, FREQ_TEXT_CHARS) != 0;
 }
+
+bool freq_differs(SlotCode slot, const char* freq) {
+    char text[FREQ_TEXT_CHARS + 1];
+    radio_get_freq_text(text, slot);
+    return text_differs(text, freq);
+}
+
+// The radio's record of a slot differs from a row in frequency text or mode.
+bool record_differs(SlotCode slot, const ExMemEntry& row) {
+    return freq_differs(slot, row.freq) || radio_get_mode(slot) != row.mode;
+}
+
+// One thing a push may write, by an argument (a channel, a band row, or none).
+struct PushStep {
+    const char* name;  // as reported, with the argument
+    bool (*differs)(int arg);
+    int (*write)(int arg);  // 0 sent, -1 rejected
+    // After a write: the radio holds it. nullptr: it no longer differs.
+    bool (*kept)(int arg);
+};
+
+const PushStep MEMORY_STEP{
+    "CH %d",
+    [](int k) { return record_differs(SLOT_MEMORY_0 + k, memory_table[k]); },
+    [](int k) {
+        radio_hook_before_write();
+        radio_set_clarifier(0);
+        if (radio_select_memory(SLOT_MEMORY_0 + k) == -1) return -1;
+        return radio_set_freq_mode(memory_table[k].freq, memory_table[k].mode);
+    },
+    nullptr,
+};
+
+constexpr const char* BAND_ROW_NAMES[] = {"GEN", "HAM"};
+
+// Both VFOs share one mode byte: only the VFO in use can show that it kept its row's mode.
+const PushStep VFO_STEP{
+    "%s VFO",
+    [](int b) { return record_differs(b == 0 ? SLOT_GEN_VFO : SLOT_HAM_VFO, s.band_rows[b]); },
+    [](int b) {
+        radio_hook_before_write();
+        radio_select(b == 0 ? SLOT_GEN_VFO : SLOT_HAM_VFO);
+        radio_set_clarifier(0);
+        return radio_set_freq_mode(s.band_rows[b].freq, s.band_rows[b].mode);
+    },
+    [](int b) {
+        const SlotCode slot = b == 0 ? SLOT_GEN_VFO : SLOT_HAM_VFO;
+        return !freq_differs(slot, s.band_rows[b].freq) &&
+               (radio_current_band() != b || radio_get_mode(slot) == s.band_rows[b].mode);
+    },
+};
+
+const PushStep BAND_STEP{
+    "band",
+    [](int) { return radio_current_band() != (s.band_indicator & 1); },
+    [](int) { return radio_select(s.band_indicator & 1 ? SLOT_HAM_VFO : SLOT_GEN_VFO); },
+    nullptr,
+};
+
+// A channel above 9 stays where it is while the frame still shows the radio's own character.
+const PushStep CHANNEL_STEP{
+    "channel",
+    [](int) {
+        char radio_digit[2];
+        radio_get_channel_text(radio_digit);
+        return std::strcmp(radio_digit, s.memory_digit) != 0 &&
+               parse_decimal(s.memory_digit) != radio_current_memory() - SLOT_MEMORY_0;
+    },
+    [](int) { return radio_select_memory(SLOT_MEMORY_0 + parse_decimal(s.memory_digit)); },
+    nullptr,
+};
+
+bool want_memory_mode() {
+    return s.band_indicator >= 2;
+}
+
+const PushStep VFO_OR_MEM_STEP{
+    "VFO/MEM",
+    [](int) { return want_memory_mode() != (radio_vfo_or_mem() == SLOT_MEM); },
+    [](int) {
+        if (want_memory_mode()) return radio_select(SLOT_MEM);
+        radio_hook_before_write();
+        return radio_select(SLOT_VFO);
+    },
+    nullptr,
+};
+
+SlotCode wanted_split() {
+    if (s.split_index == 1) return SLOT_SPLIT_RXM;
+    if (s.split_index == 2) return SLOT_SPLIT_RXV;
+    return radio_vfo_or_mem();
+}
+
+const PushStep SPLIT_STEP{
+    "split",
+    [](int) {
+        const SlotCode split = radio_split_mode();
+        if (s.split_index == 0) return split != SLOT_VFO && split != SLOT_MEM;
+        return split != wanted_split();
+    },
+    [](int) { return radio_select(wanted_split()); },
+    nullptr,
+};
+
+const PushStep CLARIFIER_STEP{
+    "clarifier",
+    [](int) { return radio_clarifier_on() != s.clarifier_state; },
+    [](int) {
+        radio_hook_before_write();
+        return radio_set_clarifier(s.clarifier_state);
+    },
+    nullptr,
+};
+
+// The frequency goes to the record on display: the clarifier record in VFO mode, the memory's
+// clarifier frequency in MEM mode.
+const PushStep CLARIFIER_FREQ_STEP{
+    "clarifier frequency",
+    [](int) { return radio_clarifier_on() && freq_differs(SLOT_CLARIFIER, s.clarifier_freq); },
+    [](int) { return radio_set_freq_text(s.clarifier_freq); },
+    [](int) { return !freq_differs(SLOT_DISPLAY, s.clarifier_freq); },
+};
+
+struct Written {
+    const PushStep* step;
+    int arg;
+};
+
+const PushStep* const SETTINGS_STEPS[] = {&BAND_STEP,      &CHANNEL_STEP,   &VFO_OR_MEM_STEP,
+                                           &SPLIT_STEP,     &CLARIFIER_STEP, &CLARIFIER_FREQ_STEP};
+
+// One push: what it wrote, and its progress on the bottom row.
+class Push {
+public:
+    // Memory channels, band VFOs, then the settings in their order.
+    void pass() {
+        written_.clear();
+        write_memories();
+        write_vfos();
+        write_settings();
+    }
+
+    // Where a write was not kept, the whole status tells why: a radio whose CAT is off has it
+    // switched on and is written again. The names of the writes still not kept, joined by
+    // commas.
+    std::string check() {
+        if (cat_link_active != 1 || not_kept().empty()) return "";
+        progress_.show("Reading the radio");
+        radio_read_status();
+        if (!radio_cat_on()) {
+            progress_.show("Switching the radio's CAT on");
+            radio_cat_switch(1);
+            pass();
+        }
+        return not_kept();
+    }
+
+private:
+    void write_memories() {
+        int count = 0;
+        for (int k = 0; k < MEMORY_TABLE_SIZE; ++k) count += MEMORY_STEP.differs(k);
+        for (int k = 0, n = 0; k < MEMORY_TABLE_SIZE; ++k) {
+            if (!MEMORY_STEP.differs(k)) continue;
+            progress_.show("Writing memory channel %d (%d of %d)", k, ++n, count);
+            write(MEMORY_STEP, k);
+        }
+    }
+
+    void write_vfos() {
+        for (int b = 0; b < 2; ++b) {
+            if (!VFO_STEP.differs(b)) continue;
+            progress_.show("Writing the %s VFO", BAND_ROW_NAMES[b]);
+            write(VFO_STEP, b);
+        }
+    }
+
+    void write_settings() {
+        for (const PushStep* step : SETTINGS_STEPS) {
+            if (!step->differs(0)) continue;
+            progress_.show("Writing the settings");
+            write(*step, 0);
+        }
+    }
+
+    void write(const PushStep& step, int arg) {
+        if (step.write(arg) == 0) written_.push_back({&step, arg});
+    }
+
+    std::string not_kept() const {
+        std::string names;
+        for (const Written& w : written_) {
+            if (w.step->kept ? w.step->kept(w.arg) : !w.step->differs(w.arg)) continue;
+            char name[32];
+            if (w.step == &VFO_STEP)
+                std::snprintf(name, sizeof name, w.step->name, BAND_ROW_NAMES[w.arg]);
+            else
+                std::snprintf(name, sizeof name, w.step->name, w.arg);
+            names += (names.empty() ? "" : ", ") + std::string(name);
+        }
+        return names;
+    }
+
+    ProgressRow progress_;
+    std::vector<Written> written_;
+};
+
+}  // namespace
+
+int radio_update_from_image() {
+    std::string refused;
+    {
+        Push push;  // its progress row is put back before the frames are redrawn
+        push.pass();
+        refused = push.check();
+    }
+    refresh_from_image();
+    redraw_frames();
+    if (!refused.empty()) radio_report_not_taken(refused.c_str());
+    return 0;
+}
+
+namespace {
 
 // The memory table entry of the radio's current channel; the table shows channels 0 to 9 only.
 ExMemEntry* current_table_entry() {
@@ -22,94 +252,7 @@ ExMemEntry* current_table_entry() {
     return channel < MEMORY_TABLE_SIZE ? &memory_table[channel] : nullptr;
 }
 
-void write_channel(const StatusFrameState& s) {
-    char radio_digit[2];
-    radio_get_channel_text(radio_digit);
-    // A channel above 9 stays where it is while the frame still shows the radio's own character.
-    if (std::strcmp(radio_digit, s.memory_digit) == 0) return;
-    const int channel = parse_decimal(s.memory_digit);
-    if (channel != radio_current_memory() - SLOT_MEMORY_0)
-        radio_select_memory(SLOT_MEMORY_0 + channel);
-}
-
-void write_vfo_or_mem(const StatusFrameState& s) {
-    const bool want_mem = s.band_indicator >= 2;
-    if (want_mem && radio_vfo_or_mem() != SLOT_MEM) {
-        radio_select(SLOT_MEM);
-    } else if (!want_mem && radio_vfo_or_mem() != SLOT_VFO) {
-        radio_hook_before_write();
-        radio_select(SLOT_VFO);
-    }
-}
-
-void write_split(const StatusFrameState& s) {
-    const SlotCode split = radio_split_mode();
-    if (s.split_index == 0) {
-        if (split != SLOT_VFO && split != SLOT_MEM) radio_select(radio_vfo_or_mem());
-    } else {
-        const SlotCode wanted = s.split_index == 1 ? SLOT_SPLIT_RXM : SLOT_SPLIT_RXV;
-        if (split != wanted) radio_select(wanted);
-    }
-}
-
-void write_clarifier(const StatusFrameState& s) {
-    if (radio_clarifier_on() != s.clarifier_state) {
-        radio_hook_before_write();
-        radio_set_clarifier(s.clarifier_state);
-    }
-    if (!radio_clarifier_on()) return;
-    char text[10];
-    radio_get_freq_text(text, SLOT_CLARIFIER);
-    if (std::strncmp(text, s.clarifier_freq, FREQ_TEXT_CHARS) != 0)
-        radio_set_freq_text(s.clarifier_freq);
-}
-
 }  // namespace
-
-int radio_write_vfos() {
-    const SlotCode slots[] = {SLOT_GEN_VFO, SLOT_HAM_VFO};
-    for (int b = 0; b < 2; ++b) {
-        const ExMemEntry& row = status_frame_state.band_rows[b];
-        if (!record_differs(slots[b], row.freq, row.mode)) continue;
-        radio_hook_before_write();
-        radio_select(slots[b]);
-        radio_set_clarifier(0);
-        radio_set_freq_mode(row.freq, row.mode);
-    }
-    return 0;
-}
-
-int radio_write_memories() {
-    for (int k = 0; k < MEMORY_TABLE_SIZE; ++k) {
-        const ExMemEntry& row = memory_table[k];
-        if (!record_differs(SLOT_MEMORY_0 + k, row.freq, row.mode)) continue;
-        radio_hook_before_write();
-        radio_set_clarifier(0);
-        radio_select_memory(SLOT_MEMORY_0 + k);
-        radio_set_freq_mode(row.freq, row.mode);
-    }
-    return 0;
-}
-
-int radio_write_settings() {
-    const StatusFrameState& s = status_frame_state;
-    const int band = s.band_indicator & 1;
-    if (radio_current_band() != band) radio_select(band ? SLOT_HAM_VFO : SLOT_GEN_VFO);
-    write_channel(s);
-    write_vfo_or_mem(s);
-    write_split(s);
-    write_clarifier(s);
-    return 0;
-}
-
-int radio_update_from_image() {
-    radio_write_memories();
-    radio_write_vfos();
-    radio_write_settings();
-    refresh_from_image();
-    redraw_frames();
-    return 0;
-}
 
 int radio_update_after_status_edit() {
     if (ExMemEntry* entry = current_table_entry()) *entry = status_frame_state.memory_row;

@@ -41,16 +41,20 @@ int memory_record(SlotCode slot) {
 
 }  // namespace
 
+// A channel's own slot always reads its stored record. The selected memory (SLOT_MEM, and
+// SLOT_DISPLAY in MEM mode) is what the radio is tuned to: the clarifier or memory-tune
+// frequency while either is in use.
 int image_freq_offset(SlotCode slot) {
     if (slot == SLOT_DISPLAY && radio_clarifier_active() && in_vfo_mode())
         return IMAGE_CLARIFIER_RECORD;
+    const bool tuned = slot == SLOT_MEM || slot == SLOT_DISPLAY;
     slot = record_slot(slot);
     if (slot < 0) return -1;
     if (slot == SLOT_GEN_VFO) return IMAGE_GEN_VFO_FREQ;
     if (slot == SLOT_HAM_VFO) return IMAGE_HAM_VFO_FREQ;
     if (slot == SLOT_CLARIFIER) return IMAGE_CLARIFIER_RECORD;
-    if (radio_clarifier_active()) return IMAGE_MEM_CLAR_FREQ;
-    if (radio_mem_tune()) return IMAGE_MEM_TUNE_FREQ;
+    if (tuned && radio_clarifier_active()) return IMAGE_MEM_CLAR_FREQ;
+    if (tuned && radio_mem_tune()) return IMAGE_MEM_TUNE_FREQ;
     return memory_record(slot) + 2;
 }
 

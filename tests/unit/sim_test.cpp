@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <pty.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +201,104 @@ TEST(SimLifecycle, DeviceStaysAcrossClientReopens) {
     ASSERT_TRUE(sim_write(fd, PROBE));
     EXPECT_EQ(sim_read(fd, 5, ANSWER_TIMEOUT_MS), PROBE);
     close(fd);
+}
+
+// What radiosim writes on stdout for the arguments, and its exit status.
+std::pair<std::string, int> sim_stdout(const std::string& args) {
+    FILE* out = popen((std::string(simtest::SIM_PATH) + " " + args).c_str(), "r");
+    if (!out) return {"", -1};
+    std::string text;
+    char buf[512];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
+    return {text, pclose(out)};
+}
+
+// --help without a model lists the start options of every model named on its "models:" line,
+// each under the model's name; with a model, that model's.
+TEST(SimLifecycle, HelpListsTheStartOptionsOfEveryModel) {
+    const auto [all, status] = sim_stdout("--help");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(all.find("--vanish-after N"), std::string::npos) << all;
+    const std::string models_tag = "models: ";
+    std::size_t from = all.find(models_tag);
+    ASSERT_NE(from, std::string::npos) << all;
+    from += models_tag.size();
+    std::istringstream names(all.substr(from, all.find('\n', from) - from));
+    int count = 0;
+    for (std::string name; names >> name; ++count) {
+        EXPECT_NE(all.find("\n" + name + " options:\n"), std::string::npos) << name << "\n" << all;
+    }
+    EXPECT_GT(count, 0);
+    EXPECT_NE(all.find("--ham-freq MM.KKK.HH"), std::string::npos) << all;
+    const auto [ft980, ft980_status] = sim_stdout("ft980 --help");
+    EXPECT_EQ(ft980_status, 0);
+    EXPECT_NE(ft980.find("\nft980 options:\n"), std::string::npos) << ft980;
+}
+
+// Started in the background of an interactive terminal session (stdin that terminal, which
+// another process group holds in the foreground), radiosim keeps serving while input is typed
+// on the terminal, instead of being stopped by SIGTTIN, and ends on SIGTERM.
+TEST(SimLifecycle, RunsInTheBackgroundOfATerminal) {
+    int master = -1, slave = -1;
+    ASSERT_EQ(openpty(&master, &slave, nullptr, nullptr, nullptr), 0);
+    int out[2], pid_pipe[2];
+    ASSERT_EQ(pipe2(out, O_CLOEXEC), 0);
+    ASSERT_EQ(pipe2(pid_pipe, O_CLOEXEC), 0);
+    pid_t leader = fork();
+    ASSERT_GE(leader, 0);
+    if (leader == 0) {
+        // The session leader with the terminal in its foreground, as a shell; radiosim is its
+        // background job. Exit status: radiosim's, 100 when it stopped.
+        setsid();
+        ioctl(slave, TIOCSCTTY, 0);
+        pid_t sim = fork();
+        if (sim == 0) {
+            setpgid(0, 0);
+            dup2(slave, STDIN_FILENO);
+            dup2(out[1], STDOUT_FILENO);
+            close(slave);
+            close(master);
+            execl(simtest::SIM_PATH, simtest::SIM_PATH, "ft980", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        setpgid(sim, sim);
+        close(out[1]);
+        ssize_t ignored = write(pid_pipe[1], &sim, sizeof sim);
+        (void)ignored;
+        int status = 0;
+        waitpid(sim, &status, WUNTRACED);
+        if (WIFSTOPPED(status)) {
+            kill(sim, SIGKILL);
+            _exit(100);
+        }
+        _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 101);
+    }
+    close(slave);
+    close(out[1]);
+    close(pid_pipe[1]);
+    pid_t sim = -1;
+    ASSERT_EQ(read(pid_pipe[0], &sim, sizeof sim), static_cast<ssize_t>(sizeof sim));
+    close(pid_pipe[0]);
+    std::string device;
+    for (Bytes c;
+         (c = sim_read(out[0], 1, simtest::SIM_START_TIMEOUT_MS)).size() == 1 && c[0] != '\n';) {
+        device += static_cast<char>(c[0]);
+    }
+    close(out[0]);
+    // Input for the foreground job, then time for a background reader to be stopped.
+    EXPECT_EQ(write(master, "x\n", 2), 2);
+    poll(nullptr, 0, QUIET_MS);
+    int fd = simtest::sim_device_open(device);
+    EXPECT_GE(fd, 0) << device;
+    EXPECT_TRUE(sim_write(fd, PROBE));
+    EXPECT_EQ(sim_read(fd, 5, ANSWER_TIMEOUT_MS), PROBE);
+    close(fd);
+    kill(sim, SIGTERM);
+    int status = -1;
+    waitpid(leader, &status, 0);
+    close(master);
+    EXPECT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,8 @@
 // Delayed and in Automatic Update.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -186,6 +188,101 @@ TEST_F(MemoryChannels, EditOtherChannelRadioEndsWhereItWas) {
         EXPECT_EQ(screen_text(2, 13, 20), "CH  3  21.300.00 CWN");
         EXPECT_STREQ(status_frame_state.memory_digit, "5");
     }
+}
+
+int lines_starting(const Lines& lines, const std::string& start) {
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&start](const auto& line) {
+        return line.compare(0, start.size(), start) == 0;
+    }));
+}
+
+// With the clarifier on or under memory tune the radio is tuned away from the channels' own
+// records: the rows still show each channel's record, and an edit writes that channel alone.
+TEST_F(MemoryChannels, EditWhileTunedAwayWritesOneChannel) {
+    for (const char* option : {"--clarifier", "--mem-tune"}) {
+        SCOPED_TRACE(option);
+        SetUp();
+        start_frames({"--mode", "mem", option, "on"});
+        EXPECT_STREQ(memory_table[1].freq, "03.750.00");
+        EXPECT_STREQ(memory_table[9].freq, "29.600.00");
+        const simtest::Bytes before = sim_image();
+        // Channel 0's mode, the second field: LSB to USB.
+        keys_push(con, keys_down(1, {K_RIGHT, K_ENTER, K_ESC, K_ESC}));
+        memory_channels_command();
+        const simtest::Bytes after = sim_image();
+        ASSERT_EQ(after.size(), before.size());
+        EXPECT_EQ(after[IMAGE_MEMORY_RECORDS], 1);
+        const int others = IMAGE_MEMORY_RECORDS + IMAGE_MEMORY_RECORD_SIZE;
+        EXPECT_EQ(simtest::Bytes(after.begin() + others, after.end()),
+                  simtest::Bytes(before.begin() + others, before.end()));
+        // Stored twice (frequency, then mode), both into channel 0.
+        EXPECT_EQ(lines_starting(since_mark(), "0A 29"), 2);
+        EXPECT_EQ(lines_starting(since_mark(), "0A 00"), 1);
+        EXPECT_EQ(lines_starting(since_mark(), "0A 0"), 1);
+        EXPECT_EQ(screen_text(2, 11, 20), "CH  1  03.750.00 LSB");
+    }
+}
+
+// A radio switched off and on has its CAT off: it answers every command and acts on none, while
+// the program's image still shows the CAT on. An edit reaches the radio all the same.
+class CatWentOff : public SimScreens {
+protected:
+    void start_cat_off(const std::vector<std::string>& options = {}) {
+        std::vector<std::string> all = options;
+        all.insert(all.end(), {"--cat", "off"});
+        start_frames(all);
+        radio_image.bytes[IMAGE_CAT_FLAG] = 1;  // as last seen before the radio went off
+    }
+
+    // The radio's CAT was switched on once, after the program found it off.
+    void expect_cat_switched_on() {
+        const Lines sent = since_mark();
+        EXPECT_EQ(lines_starting(sent, "00 "), 1) << testing::PrintToString(sent);
+        EXPECT_NE(sim_image()[IMAGE_CAT_FLAG], 0);
+        EXPECT_EQ(failure_reports, 0);
+    }
+
+    std::string sim_freq(int offset) {
+        const simtest::Bytes image = sim_image();
+        char text[FREQ_TEXT_CHARS + 1];
+        bcd_to_freq_text(image.data() + offset, text);
+        return text;
+    }
+};
+
+TEST_F(CatWentOff, FrontPanelEditReachesTheRadio) {
+    start_cat_off();
+    keys_push(con, keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_ENTER, K_ESC, K_ESC}));
+    front_panel_control();
+    expect_cat_switched_on();
+    EXPECT_EQ(sim_freq(IMAGE_HAM_VFO_FREQ), "14.250.00");
+    EXPECT_EQ(screen_text(9, 4, 9), "14.250.00");
+}
+
+TEST_F(CatWentOff, MemoryEditsReachTheRadio) {
+    start_cat_off();
+    // Channel 1's frequency is the fourth field, channel 2's the seventh.
+    keys_push(con, keys_down(3, {'0', '3', '7', '0', '0', '0', '0', K_ENTER, K_DOWN, K_DOWN, '0',
+                                 '7', '1', '0', '0', '0', '0', K_ENTER, K_ESC, K_ESC}));
+    memory_channels_command();
+    expect_cat_switched_on();
+    EXPECT_EQ(sim_freq(IMAGE_MEMORY_RECORDS + IMAGE_MEMORY_RECORD_SIZE + 2), "03.700.00");
+    EXPECT_EQ(sim_freq(IMAGE_MEMORY_RECORDS + 2 * IMAGE_MEMORY_RECORD_SIZE + 2), "07.100.00");
+    EXPECT_EQ(screen_text(2, 11, 20), "CH  1  03.700.00 LSB");
+    EXPECT_EQ(screen_text(2, 12, 20), "CH  2  07.100.00 LSB");
+}
+
+// "Image -> Radio Update" reads the status first: the CAT is switched on before anything is
+// written.
+TEST_F(CatWentOff, ImageToRadioSwitchesOnBeforeWriting) {
+    start_cat_off();
+    std::strcpy(status_frame_state.band_rows[1].freq, "14.250.00");
+    image_to_radio_update();
+    EXPECT_EQ(since_mark(), with_status_requests({"01 00 00 00 00", "00 00 00 00 00",
+                                                  "0A 22 00 00 00", "08 01 42 50 00",
+                                                  "0A 11 42 50 00"}));
+    expect_cat_switched_on();
+    EXPECT_EQ(sim_freq(IMAGE_HAM_VFO_FREQ), "14.250.00");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // empty answers, the offline link and a device that goes away or is held by another program.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstring>
@@ -120,6 +121,36 @@ TEST_F(Engine, VanishedDeviceFailsFast) {
     EXPECT_TRUE(image_equal(radio_image, before));
     // Three tries that each waited for a byte would take three seconds.
     EXPECT_LT(spent, std::chrono::seconds(2));
+}
+
+// The radio's device goes away and comes back (the simulator restarted behind the same name)
+// with bytes already waiting in it: they are flushed, and the next command is one clean
+// exchange.
+TEST_F(Engine, ReopenedDeviceIsFlushedFirst) {
+    start({"--cat", "on"});
+    simtest::SimTempDir dir;
+    const std::string name = dir.path("radio");
+    ASSERT_EQ(symlink(device().c_str(), name.c_str()), 0);
+    serial_restore_uart(PORT);
+    setenv("TORVA_COM2", name.c_str(), 1);
+    ASSERT_EQ(serial_open(PORT), 0);
+    ASSERT_EQ(radio_read_status(), 0);
+
+    sim_->stop();
+    simtest::SimProcess again({"--cat", "on", "--stale", "5", "--channel", "7", "--log",
+                               dir.path("log"), "--state", dir.path("state")});
+    ASSERT_TRUE(again.started());
+    ASSERT_EQ(unlink(name.c_str()), 0);
+    ASSERT_EQ(symlink(again.device().c_str(), name.c_str()), 0);
+
+    EXPECT_EQ(radio_read_status(), 0);
+    EXPECT_EQ(failure_reports, 0);
+    EXPECT_EQ(simtest::sim_file_lines(dir.path("log")),
+              with_status_requests({READ_STATUS}));
+    const simtest::Bytes image = simtest::sim_state_read(dir.path("state"));
+    ASSERT_EQ(image.size(), static_cast<size_t>(RADIO_IMAGE_SIZE));
+    EXPECT_EQ(std::memcmp(radio_image.bytes, image.data(), RADIO_IMAGE_SIZE), 0);
+    EXPECT_EQ(radio_current_memory(), SLOT_MEMORY_0 + 7);
 }
 
 // A port another program holds counts as absent, and the program then works offline.

@@ -40,12 +40,16 @@ Script paced(const std::vector<KeyCode>& keys) {
     return script;
 }
 
-void script_push(HeadlessConsole& con, const Script& script) {
+// Offline the idle time passes on the clock. Online the radio paces automatic scanning: an
+// idle of n pauses lets n steps go by, one at each check for a waiting key.
+void script_push(HeadlessConsole& con, const Script& script, bool online) {
     for (const Step& step : script)
-        if (step.key == KEY_NONE)
-            con.push_wait(step.wait_ms);
-        else
+        if (step.key != KEY_NONE)
             con.push_key(step.key);
+        else if (online && step.wait_ms >= P)
+            con.push_polls(step.wait_ms / P);
+        else
+            con.push_wait(step.wait_ms);
 }
 
 void entry_set(int index, const char* freq, int mode, const char* comment) {
@@ -151,7 +155,7 @@ protected:
             digits_at_key.push_back(screen_text(5, 21, 2));
             box_at_key.push_back(screen_text(1, 14, 35));
         };
-        script_push(con, script);
+        script_push(con, script, true);
         exmem_frame_show(1);
         exmem_scan(mode);
     }
@@ -288,7 +292,7 @@ TEST_F(ExMemScanOffline, NothingToScan) {
 TEST_F(ExMemScanOffline, AutoScanIsPaced) {
     entry_set(3, "03.550.00", 0, "three");
     entry_set(7, "14.070.00", 3, "seven");
-    script_push(con, {{K_DOWN, 0}, idle(2 * P + P / 2), {K_ENTER, 0}});
+    script_push(con, {{K_DOWN, 0}, idle(2 * P + P / 2), {K_ENTER, 0}}, false);
     exmem_scan(1);
     EXPECT_EQ(exmem_index, 0);  // 0, then 3 at the key, 7 and 0 after a pause each
     EXPECT_EQ(con.now_ms(), 2 * P + P / 2);

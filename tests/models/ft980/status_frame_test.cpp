@@ -151,12 +151,12 @@ TEST_F(StatusFrame, LoadTakesRowsAndSettings) {
     image.bytes[IMAGE_FSK_SHIFT] = 0x40;
     image.bytes[IMAGE_MEMORY_CHANNEL] = 7;
     image_memory(image, 7, "21.300.00", 6);
-    image_freq(image, IMAGE_MEM_CLAR_FREQ, "21.300.50");  // the channels' frequency meanwhile
+    image_freq(image, IMAGE_MEM_CLAR_FREQ, "21.300.50");  // tuned meanwhile: not the channel's
     refresh_from(image);
     status_frame_show(1);
     EXPECT_EQ(screen_text(4, 3, 18), "GEN  05.000.00 USB");
     EXPECT_EQ(screen_text(4, 4, 18), "HAM  14.195.00 USB");
-    EXPECT_EQ(screen_text(2, 5, 20), "CH  7  21.300.50 FSK");
+    EXPECT_EQ(screen_text(2, 5, 20), "CH  7  21.300.00 FSK");
     EXPECT_EQ(screen_text(17, 8, 1), "7");
     EXPECT_EQ(screen_text(20, 8, 3), "425");
     EXPECT_EQ(screen_text(24, 8, 13), "On  14.195.00");
