@@ -4,7 +4,7 @@
 
 #include "cat/cat_failure.h"
 #include "cat/serial_port.h"
-#include "platform/console.h"
+#include "panel/clock.h"
 
 int cat_link_active = 1;
 uint8_t cat_block[CAT_BLOCK_SIZE];
@@ -72,7 +72,7 @@ int cat_read_reply() {
 
 int cat_exchange() {
     if (cat_link_active != 1) return 0;
-    console().present();  // the radio may keep the program busy: the screen is shown first
+    clock_present();  // the radio may keep the program busy: the screen is shown first
     if (cat_send_block(cat_block) == -1 || cat_read_echo() == -1 ||
         cat_send_status_request() == -1 || cat_read_reply() == -1)
         return -1;

@@ -65,6 +65,12 @@ void clock_update() {
     clock_due = false;
 }
 
+void clock_present() {
+    clock_poll();
+    clock_update();
+    console().present();
+}
+
 void delay_calibrate() {}
 
 void delay_ms(unsigned n) {

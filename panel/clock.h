@@ -12,6 +12,9 @@ void timer_hook_remove();
 void clock_enable();
 void clock_disable();
 void clock_update();
+// The clock brought up to date and the screen shown: before every wait, and while the program
+// is busy without waiting.
+void clock_present();
 // Raises clock_due when ten ticks have passed since it was last raised; returns the
 // milliseconds until that happens next, or -1 while no clock needs waking.
 int clock_poll();

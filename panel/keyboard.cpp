@@ -55,9 +55,8 @@ KeyCode read_key() { return read_key_within(-1); }
 KeyCode read_key_within(int ms) {
     const int64_t until = console().now_ms() + ms;
     for (;;) {
+        clock_present();
         int wait_ms = clock_poll();
-        clock_update();
-        console().present();
         if (ms >= 0) {
             const int64_t left = until - console().now_ms();
             if (left <= 0) return KEY_NONE;

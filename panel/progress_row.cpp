@@ -3,7 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/console.h"
+#include "panel/clock.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ void screen_aside(Write write) {
 ProgressRow::~ProgressRow() {
     if (!saved_) return;
     screen_restore_rect(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS, cells_);
-    console().present();
+    clock_present();
 }
 
 void ProgressRow::show(const char* format, ...) {
@@ -40,5 +40,5 @@ void ProgressRow::show(const char* format, ...) {
         screen_goto(1, SCREEN_ROWS);
         screen_printf("%-*s", SCREEN_COLS, text);
     });
-    console().present();
+    clock_present();
 }

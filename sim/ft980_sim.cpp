@@ -189,7 +189,8 @@ Answer Ft980Sim::block_answer(const std::uint8_t* block) {
     commanded_ = true;
     last_opcode_ = block[4];
     last_param_ = block[3];
-    if (image_[OFF_CAT_FLAG] != 0 || block[4] == OP_CAT_SWITCH) command_apply(block);
+    if (image_[OFF_CAT_FLAG] != 0 || (block[4] == OP_CAT_SWITCH && !start_.cat_stuck))
+        command_apply(block);
     display_sync();
     return {AnswerKind::ECHO, Bytes(block, block + BLOCK_SIZE)};
 }

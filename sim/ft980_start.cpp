@@ -78,7 +78,9 @@ std::string start_option_set(StartState& start, std::string_view name, std::stri
     } else if (name == "mem-tune") {
         ok = on_off_parse(value, start.mem_tune);
     } else if (name == "cat") {
-        ok = on_off_parse(value, start.cat);
+        start.cat_stuck = value == "stuck";
+        ok = start.cat_stuck || on_off_parse(value, start.cat);
+        if (start.cat_stuck) start.cat = false;
     }
     if (ok) return {};
     return "--" + std::string(name) + ": bad value '" + std::string(value) + "'";
@@ -90,6 +92,6 @@ const char* const START_USAGE =
     "  --ham-freq MM.KKK.HH  --gen-freq MM.KKK.HH  --vfo-mode "
     "LSB|USB|CWW|CWN|AMW|AMN|FSK|FM\n"
     "  --mem K=MM.KKK.HH/MODE (repeatable)  --clarifier on|off  --mem-tune on|off\n"
-    "  --cat on|off\n";
+    "  --cat on|off|stuck (stuck: off, and the CAT switch does nothing)\n";
 
 }  // namespace radiosim::ft980

@@ -47,6 +47,7 @@ struct StartState {
     bool clarifier = false;
     bool mem_tune = false;
     bool cat = false;
+    bool cat_stuck = false;  // the CAT stays off: the switch is answered but has no effect
 };
 
 bool start_option_known(std::string_view name);

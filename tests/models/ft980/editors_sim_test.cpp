@@ -227,10 +227,8 @@ TEST_F(MemoryChannels, EditWhileTunedAwayWritesOneChannel) {
 // the program's image still shows the CAT on. An edit reaches the radio all the same.
 class CatWentOff : public SimScreens {
 protected:
-    void start_cat_off(const std::vector<std::string>& options = {}) {
-        std::vector<std::string> all = options;
-        all.insert(all.end(), {"--cat", "off"});
-        start_frames(all);
+    void start_cat_off(const char* state = "off") {
+        start_frames({"--cat", state});
         radio_image.bytes[IMAGE_CAT_FLAG] = 1;  // as last seen before the radio went off
     }
 
@@ -270,6 +268,22 @@ TEST_F(CatWentOff, MemoryEditsReachTheRadio) {
     EXPECT_EQ(sim_freq(IMAGE_MEMORY_RECORDS + 2 * IMAGE_MEMORY_RECORD_SIZE + 2), "07.100.00");
     EXPECT_EQ(screen_text(2, 11, 20), "CH  1  03.700.00 LSB");
     EXPECT_EQ(screen_text(2, 12, 20), "CH  2  07.100.00 LSB");
+}
+
+// A radio whose CAT does not come on takes nothing: the edit is reported, and the frame shows
+// the radio's own value.
+TEST_F(CatWentOff, WriteNotTakenIsReported) {
+    start_cat_off("stuck");
+    keys_push(con, keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_ENTER, K_ESC, K_ESC, ' '}));
+    std::string box;
+    con.probe = [this, &box] {
+        if (con.keys_left() == 1) box = screen_text(1, 14, 80);
+    };
+    front_panel_control();
+    EXPECT_NE(box.find("Radio did not take: HAM VFO"), std::string::npos) << box;
+    EXPECT_EQ(screen_text(9, 4, 9), "14.200.00");
+    EXPECT_EQ(sim_freq(IMAGE_HAM_VFO_FREQ), "14.200.00");
+    EXPECT_EQ(failure_reports, 0);
 }
 
 // "Image -> Radio Update" reads the status first: the CAT is switched on before anything is
