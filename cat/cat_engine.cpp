@@ -1,6 +1,7 @@
 #include "cat/cat_engine.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "cat/cat_failure.h"
 #include "cat/serial_port.h"
@@ -19,22 +20,56 @@ int no_reply() {
 }
 void place_nothing(const uint8_t*, int) {}
 void fix_nothing(int) {}
-const CatModelHooks NO_MODEL = {no_reply, place_nothing, fix_nothing};
-const CatModelHooks* model = &NO_MODEL;
+// Until a model is installed: the FT-980's way of talking, with nothing to place.
+const CatProtocol NO_MODEL = {
+    .flush = true,
+    .block_delay_ms = 0,
+    .echo = true,
+    .status_request = true,
+    .status_request_opcode = 0x0B,
+    .reversed_reply = true,
+    .tries = CAT_TRIES,
+    .report_failure = true,
+    .offline_done = true,
+    .status_read = false,
+    .status_read_opcode = 0,
+    .reply_length = no_reply,
+    .place_reply = place_nothing,
+    .fixup_display = fix_nothing,
+};
+const CatProtocol* protocol = &NO_MODEL;
+
+int transact_failed() {
+    if (protocol->report_failure) cat_report_failure();
+    return -1;
+}
+
+// The status read of a toggle's check, leaving the toggle's block as it was.
+bool status_read_done() {
+    uint8_t block[CAT_BLOCK_SIZE];
+    std::memcpy(block, cat_block, sizeof block);
+    cat_opcode = protocol->status_read_opcode;
+    cat_params[0] = 0;
+    const bool done = cat_exchange() == 0;
+    std::memcpy(cat_block, block, sizeof block);
+    return done;
+}
 
 }  // namespace
 
-void cat_set_model_hooks(const CatModelHooks* hooks) {
-    model = hooks ? hooks : &NO_MODEL;
+void cat_set_protocol(const CatProtocol* p) {
+    protocol = p ? p : &NO_MODEL;
 }
 
 // The port is taken again first when its device went away, so that what waits in a new device
 // is flushed too.
 int cat_send_block(const uint8_t* block) {
     serial_reopen();
-    for (int dropped = 0; dropped < CAT_FLUSH_LIMIT && (serial_line_status() & SERIAL_DATA_READY);
-         ++dropped)
-        serial_read_raw();
+    if (protocol->flush)
+        for (int dropped = 0;
+             dropped < CAT_FLUSH_LIMIT && (serial_line_status() & SERIAL_DATA_READY); ++dropped)
+            serial_read_raw();
+    if (protocol->block_delay_ms > 0) delay_ms(static_cast<unsigned>(protocol->block_delay_ms));
     for (int i = CAT_BLOCK_SIZE - 1; i >= 0; --i)
         if (serial_send_byte(block[i]) == -1) return -1;
     return 0;
@@ -53,41 +88,63 @@ int cat_read_echo() {
 }
 
 int cat_send_status_request() {
-    const uint8_t request[CAT_BLOCK_SIZE] = {CAT_STATUS_REQUEST, 0, 0, 0, 0};
+    const uint8_t request[CAT_BLOCK_SIZE] = {protocol->status_request_opcode, 0, 0, 0, 0};
     return cat_send_block(request);
 }
 
 int cat_read_reply() {
-    reply_len = std::clamp(model->reply_length(), 0, CAT_REPLY_CAPACITY);
+    reply_len = std::clamp(protocol->reply_length(), 0, CAT_REPLY_CAPACITY);
     for (int i = 0; i < reply_len; ++i) {
         const int ch = serial_receive_byte();
         if (ch == -1) return -1;
         reply_raw[i] = static_cast<uint8_t>(ch);
     }
-    for (int i = 0; i < reply_len; ++i) reply_reversed[i] = reply_raw[reply_len - 1 - i];
-    model->place_reply(reply_reversed, reply_len);
-    model->fixup_display(reply_len);
+    for (int i = 0; i < reply_len; ++i)
+        reply_reversed[i] = protocol->reversed_reply ? reply_raw[reply_len - 1 - i] : reply_raw[i];
+    protocol->place_reply(reply_reversed, reply_len);
+    protocol->fixup_display(reply_len);
     return 0;
 }
 
 int cat_exchange() {
-    if (cat_link_active != 1) return 0;
+    if (cat_link_active != 1) return protocol->offline_done ? 0 : -1;
     clock_present();  // the radio may keep the program busy: the screen is shown first
-    if (cat_send_block(cat_block) == -1 || cat_read_echo() == -1 ||
-        cat_send_status_request() == -1 || cat_read_reply() == -1)
-        return -1;
-    return 0;
+    if (cat_send_block(cat_block) == -1) return -1;
+    if (protocol->echo && cat_read_echo() == -1) return -1;
+    if (protocol->status_request && cat_send_status_request() == -1) return -1;
+    return cat_read_reply();
 }
 
 int cat_transact() {
-    for (int tries = 0; tries < CAT_TRIES; ++tries)
+    if (cat_link_active != 1) return protocol->offline_done ? 0 : transact_failed();
+    for (int tries = 0; tries < protocol->tries; ++tries)
         if (cat_exchange() == 0) return 0;
-    cat_report_failure();
-    return -1;
+    return transact_failed();
 }
 
 int cat_command(uint8_t opcode, uint8_t param) {
     cat_opcode = opcode;
     cat_params[0] = param;
     return cat_transact();
+}
+
+// The tries are shared: a toggle whose answer was lost is sent again only once a status read
+// shows that the radio did not carry it out.
+int cat_toggle(uint8_t opcode, uint8_t param, int (*state)()) {
+    cat_opcode = opcode;
+    cat_params[0] = param;
+    if (cat_link_active != 1 || !protocol->status_read) return cat_transact();
+    const int before = state();
+    for (int tries = protocol->tries; tries > 0;) {
+        --tries;
+        if (cat_exchange() == 0) return 0;
+        bool known = false;
+        while (tries > 0 && !known) {
+            --tries;
+            known = status_read_done();
+        }
+        if (!known) break;
+        if (state() != before) return 0;
+    }
+    return transact_failed();
 }

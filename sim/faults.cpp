@@ -19,6 +19,7 @@ void fault_shape(const FaultOptions& faults, std::uint64_t block_index, Answer& 
         (faults.wrong_echo || after(faults.wrong_echo_after, block_index))) {
         answer.bytes.back() ^= WRONG_ECHO_FLIP;
     }
+    if (faults.drop_answer && block_index == *faults.drop_answer) answer.bytes.clear();
     if (answer.kind == AnswerKind::REPLY && faults.cut_reply &&
         answer.bytes.size() > *faults.cut_reply) {
         answer.bytes.resize(*faults.cut_reply);

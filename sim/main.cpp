@@ -79,9 +79,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "radiosim: %s\n", pty_error.c_str());
         return 1;
     }
+    SimLoop loop(*model, options, options.log_path.empty() ? nullptr : &log, pty, wake_pipe[0]);
+    loop.start();
     std::printf("%s\n", pty.path.c_str());
     std::fflush(stdout);
-    SimLoop loop(*model, options, options.log_path.empty() ? nullptr : &log, pty, wake_pipe[0]);
     loop.run();
     pty_close(pty);
     return 0;

@@ -34,8 +34,13 @@ SimLoop::SimLoop(SimModel& model, const SimOptions& options, SimLog* log, Pty& p
       stdin_watched_(!isatty(STDIN_FILENO)),
       reader_(model.block_size()) {}
 
+void SimLoop::start() {
+    const Clock::time_point now = Clock::now();
+    tx_junk_queue(now);
+    tx_flush(now);
+}
+
 void SimLoop::run() {
-    tx_junk_queue(Clock::now());
     for (;;) {
         Clock::time_point now = Clock::now();
         rx_deliver(now);

@@ -19,6 +19,9 @@ class SimLoop {
 public:
     // wake_fd becomes readable when the loop must end (signal); log may be null.
     SimLoop(SimModel& model, const SimOptions& options, SimLog* log, Pty& pty, int wake_fd);
+    // The junk of --stale put in the device before its path is announced, so that a client
+    // finds it waiting.
+    void start();
     // Runs until wake_fd is readable or stdin reaches its end. A terminal as stdin is not read:
     // a background job reading it would be stopped by SIGTTIN.
     void run();

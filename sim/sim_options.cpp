@@ -32,6 +32,7 @@ constexpr WireOption WIRE_OPTIONS[] = {
     {"wrong-echo", false},
     {"wrong-echo-after", true},
     {"cut-reply", true},
+    {"drop-answer", true},
     {"stale", true},
     {"vanish-after", true},
 };
@@ -61,6 +62,7 @@ std::string wire_option_set(std::string_view name, std::string_view value, SimOp
         if (name == "silent-after") faults.silent_after = n;
         if (name == "wrong-echo-after") faults.wrong_echo_after = n;
         if (name == "cut-reply") faults.cut_reply = n;
+        if (name == "drop-answer") faults.drop_answer = n;
         if (name == "stale") faults.stale = n;
         if (name == "vanish-after") faults.vanish_after = n;
     }
@@ -118,7 +120,7 @@ std::string sim_usage(const SimModel* model) {
            "options (all models):\n"
            "  --log FILE  --state FILE  --pace\n"
            "  --silent  --silent-after N  --wrong-echo  --wrong-echo-after N\n"
-           "  --cut-reply N  --stale N  --vanish-after N\n" +
+           "  --cut-reply N  --drop-answer N  --stale N  --vanish-after N\n" +
            (model ? model->option_usage() : sim_model_usages());
 }
 

@@ -16,6 +16,7 @@ struct FaultOptions {
     bool wrong_echo = false;
     std::optional<std::uint64_t> wrong_echo_after;
     std::optional<std::uint64_t> cut_reply;
+    std::optional<std::uint64_t> drop_answer;
     std::uint64_t stale = 0;
     std::optional<std::uint64_t> vanish_after;
 };

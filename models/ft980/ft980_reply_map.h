@@ -15,4 +15,5 @@ int reply_length();
 void image_place_reply(const uint8_t* reply, int len);
 void cat_fixup_display(int len);
 
-extern const CatModelHooks FT980_CAT_HOOKS;
+// How the FT-980 talks: echo, status request, answer last byte first; offline is done.
+extern const CatProtocol FT980_PROTOCOL;

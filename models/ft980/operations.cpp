@@ -10,25 +10,25 @@ namespace {
 
 // op 0 off, 1 on, 2 toggle a radio function whose command toggles it; the command is sent only
 // when the state must change.
-int toggle_to(int op, int state, uint8_t opcode, uint8_t param) {
+int toggle_to(int op, int (*state)(), uint8_t opcode, uint8_t param) {
     if (op < 0 || op > 2) return -1;
-    if (op != 2 && state == op) return 0;
-    return cat_command(opcode, param);
+    if (op != 2 && state() == op) return 0;
+    return cat_toggle(opcode, param, state);
 }
 
 }  // namespace
 
 void radio_driver_init() {
-    cat_set_model_hooks(&FT980_CAT_HOOKS);
+    cat_set_protocol(&FT980_PROTOCOL);
 }
 
 // Until the first status arrives the image says the CAT is off, so switching on toggles blindly.
 // When the radio's answer shows that the toggle went the wrong way (the CAT was already on),
 // it is toggled once more.
 int radio_cat_switch(int op) {
-    if (toggle_to(op, radio_cat_on(), OPCODE_CAT_SWITCH, 0) == -1) return -1;
+    if (toggle_to(op, radio_cat_on, OPCODE_CAT_SWITCH, 0) == -1) return -1;
     if (op == 2 || cat_link_active != 1 || radio_cat_on() == op) return 0;
-    if (cat_command(OPCODE_CAT_SWITCH, 0) == -1) return -1;
+    if (cat_toggle(OPCODE_CAT_SWITCH, 0, radio_cat_on) == -1) return -1;
     return radio_cat_on() == op ? 0 : -1;
 }
 
@@ -67,7 +67,7 @@ int radio_select_memory(SlotCode slot) {
 }
 
 int radio_set_clarifier(int op) {
-    return toggle_to(op, radio_clarifier_on(), OPCODE_SELECT, SELECT_CLARIFIER);
+    return toggle_to(op, radio_clarifier_on, OPCODE_SELECT, SELECT_CLARIFIER);
 }
 
 int radio_set_fsk_shift(int index) {

@@ -76,4 +76,19 @@ void cat_fixup_display(int len) {
     }
 }
 
-const CatModelHooks FT980_CAT_HOOKS = {reply_length, image_place_reply, cat_fixup_display};
+const CatProtocol FT980_PROTOCOL = {
+    .flush = true,
+    .block_delay_ms = 0,
+    .echo = true,
+    .status_request = true,
+    .status_request_opcode = OPCODE_STATUS_REQUEST,
+    .reversed_reply = true,
+    .tries = CAT_TRIES,
+    .report_failure = true,
+    .offline_done = true,
+    .status_read = true,
+    .status_read_opcode = OPCODE_READ_STATUS,
+    .reply_length = reply_length,
+    .place_reply = image_place_reply,
+    .fixup_display = cat_fixup_display,
+};

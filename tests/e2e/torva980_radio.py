@@ -10,8 +10,8 @@ import os
 import sys
 
 from tmux_harness import assert_screen
-from torva980_session import (TIMEOUT_TEXT, App, Radiosim, exchange, offline_screen,
-                              script)
+from torva980_session import (TIMEOUT_TEXT, UNANSWERED_CAT_SWITCH, App, Radiosim, exchange,
+                              offline_screen, script)
 
 # Blocks as radiosim logs them: opcode, then the four parameter bytes. Parameter bytes 1 to 3
 # keep what the last command left in them.
@@ -176,7 +176,7 @@ def back_online(program, sim_path, work):
         app.wait_text("Version 0.95")
         app.send("x")  # ends the title box's wait, long before the timeout box
         wait_timeout_box(app)
-        assert silent.blocks() == ["00 00 00 00 00"] * 3, silent.blocks()
+        assert silent.blocks() == UNANSWERED_CAT_SWITCH, silent.blocks()
         app.send("x")
         assert_screen(app.wait_ready(), offline_screen())
         silent.stop()

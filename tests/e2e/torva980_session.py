@@ -18,6 +18,9 @@ SGR = re.compile(r"\x1b\[([0-9;]*)m")
 HIGHLIGHT_BG = 47  # attribute 0x70: black on light grey
 TIMEOUT_TEXT = "ERROR: CAT system TIMEOUT"
 STATUS_REQUEST = "0B 00 00 00 00"
+# The CAT switch of start-up to a radio that does not answer: it is not sent again blindly, the
+# status reads that would tell whether the radio carried it out take the other two tries.
+UNANSWERED_CAT_SWITCH = ["00 00 00 00 00", "01 00 00 00 00", "01 00 00 00 00"]
 
 # The pull-downs: title and items; every one hangs from row 3, item i on row 3 + i.
 MENUS = {

@@ -7,7 +7,7 @@
 import sys
 
 from tmux_harness import assert_screen
-from torva980_session import App, Radiosim, offline_screen, script
+from torva980_session import UNANSWERED_CAT_SWITCH, App, Radiosim, offline_screen, script
 
 TIMEOUT_TEXT = "ERROR: CAT system TIMEOUT"
 CAT_SWITCH = "00 00 00 00 00"
@@ -50,7 +50,7 @@ def silent(program, sim_path, work):
         app.start(program, sim.device)
         lines = app.wait_text(TIMEOUT_TEXT, timeout=20)
         assert lines[13].index(TIMEOUT_TEXT) == 26, lines[13]  # column 27 of row 14
-        assert sim.blocks() == [CAT_SWITCH] * 3, sim.blocks()  # three tries, then the box
+        assert sim.blocks() == UNANSWERED_CAT_SWITCH, sim.blocks()  # three tries, then the box
         app.send("x")
         assert_screen(app.wait_ready(), offline_screen())
         # Offline from now on: a menu and back sends nothing and shows no second box.
@@ -59,7 +59,7 @@ def silent(program, sim_path, work):
         app.send("Escape")
         app.wait_gone("[FRAMES]")
         assert not any(TIMEOUT_TEXT in line for line in app.screen())
-        assert sim.blocks() == [CAT_SWITCH] * 3, sim.blocks()
+        assert sim.blocks() == UNANSWERED_CAT_SWITCH, sim.blocks()
     finally:
         app.stop()
         sim.stop()

@@ -663,6 +663,18 @@ TEST(SimFaults, CutReplyStopsTheReplyEarly) {
     session.expect_nothing_pending();
 }
 
+// The answer to one block is lost; the block is carried out and the next is answered.
+TEST(SimFaults, DropAnswerLosesOneAnswer) {
+    SimSession session({"--drop-answer", "1", "--cat", "off"});
+    ASSERT_TRUE(session.ready());
+    ASSERT_TRUE(sim_write(session.fd(), block(0x00)));
+    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), 1, ANSWER_TIMEOUT_MS).size(), 1u);
+    session.expect_quiet();
+    EXPECT_EQ(session.image().at(26), 1);
+    session.command(block(0x01));
+    EXPECT_EQ(reversed(session.status(IMAGE_SIZE)), session.image());
+}
+
 TEST(SimFaults, StaleBytesWaitBeforeEachAnswer) {
     constexpr std::uint8_t JUNK = 0xFF;
     SimSession session({"--stale", "3", "--cat", "on"}, false);

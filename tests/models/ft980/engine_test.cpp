@@ -145,12 +145,50 @@ TEST_F(Engine, ReopenedDeviceIsFlushedFirst) {
 
     EXPECT_EQ(radio_read_status(), 0);
     EXPECT_EQ(failure_reports, 0);
-    EXPECT_EQ(simtest::sim_file_lines(dir.path("log")),
-              with_status_requests({READ_STATUS}));
+    EXPECT_EQ(simtest::sim_file_lines(dir.path("log")), with_status_requests({READ_STATUS}));
     const simtest::Bytes image = simtest::sim_state_read(dir.path("state"));
     ASSERT_EQ(image.size(), static_cast<size_t>(RADIO_IMAGE_SIZE));
     EXPECT_EQ(std::memcmp(radio_image.bytes, image.data(), RADIO_IMAGE_SIZE), 0);
     EXPECT_EQ(radio_current_memory(), SLOT_MEMORY_0 + 7);
+}
+
+// A toggle whose answer was lost may still have been carried out: the whole status tells, and
+// the toggle is not sent again (that would undo it).
+TEST_F(Engine, LostToggleAnswerIsCheckedNotResent) {
+    struct Case {
+        const char* name;
+        bool synced;  // the status read first (blocks 1 and 2), else the blank image of start-up
+        std::vector<std::string> options;
+        int (*toggle)();
+        int (*state)();
+        std::string block;
+    };
+    const Case cases[] = {
+        {"cat_switch",
+         false,
+         {"--cat", "off", "--drop-answer", "1"},
+         [] { return radio_cat_switch(1); },
+         radio_cat_on,
+         "00 00 00 00 00"},
+        {"clarifier",
+         true,
+         {"--cat", "on", "--drop-answer", "3"},
+         [] { return radio_set_clarifier(1); },
+         radio_clarifier_on,
+         "0A 27 00 00 00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.synced)
+            start_synced(c.options);
+        else
+            start(c.options);
+        EXPECT_EQ(c.toggle(), 0);
+        EXPECT_EQ(since_mark(), (Lines{c.block, READ_STATUS, STATUS_REQUEST_LINE}));
+        EXPECT_EQ(c.state(), 1);
+        EXPECT_EQ(failure_reports, 0);
+        TearDown();
+    }
 }
 
 // A port another program holds counts as absent, and the program then works offline.
