@@ -1,13 +1,23 @@
 #include "panel/convert.h"
 
+#include <algorithm>
+
+namespace {
+
+constexpr int FREQ_MHZ_DIGITS = 3;   // hundreds, tens and units of MHz
+constexpr int FREQ_BCD_DIGITS = 8;   // the nibbles of the 4 bytes, down to 10 Hz
+constexpr int FREQ_TEXT_DIGITS = 7;  // digits read from a text at most
+
+}  // namespace
+
 uint8_t* freq_text_to_bcd(const char* text, uint8_t* out4) {
     if (!text) return nullptr;
     while (*text && !((*text >= '1' && *text <= '9') || *text == '.')) ++text;
     if (!*text) return nullptr;
 
-    uint8_t digits[8] = {};
+    uint8_t digits[FREQ_TEXT_DIGITS] = {};
     int taken = 0, mhz = -1;
-    for (; *text && taken < 7; ++text) {
+    for (; *text && taken < FREQ_TEXT_DIGITS; ++text) {
         if (*text >= '0' && *text <= '9') {
             digits[taken++] = static_cast<uint8_t>(*text - '0');
         } else if (*text == '.') {
@@ -17,17 +27,21 @@ uint8_t* freq_text_to_bcd(const char* text, uint8_t* out4) {
         }
     }
     if (mhz < 0) mhz = taken;
-    if (mhz > 3) return nullptr;
+    if (mhz > FREQ_MHZ_DIGITS) return nullptr;
 
-    uint8_t all[8] = {};
-    for (int i = 0; i < taken; ++i) all[3 - mhz + i] = digits[i];
-    for (int i = 0; i < 4; ++i) out4[i] = static_cast<uint8_t>(all[2 * i] << 4 | all[2 * i + 1]);
+    // The MHz part right-aligned; digits finer than 10 Hz have no place and are dropped.
+    uint8_t all[FREQ_BCD_DIGITS] = {};
+    const int first = FREQ_MHZ_DIGITS - mhz;
+    const int placed = std::min(taken, FREQ_BCD_DIGITS - first);
+    for (int i = 0; i < placed; ++i) all[first + i] = digits[i];
+    for (int i = 0; i < FREQ_BCD_DIGITS / 2; ++i)
+        out4[i] = static_cast<uint8_t>(all[2 * i] << 4 | all[2 * i + 1]);
     return out4;
 }
 
 char* bcd_to_freq_text(const uint8_t* bcd4, char* out10) {
-    char d[8];
-    for (int i = 0; i < 4; ++i) {
+    char d[FREQ_BCD_DIGITS];
+    for (int i = 0; i < FREQ_BCD_DIGITS / 2; ++i) {
         d[2 * i] = static_cast<char>('0' + (bcd4[i] >> 4));
         d[2 * i + 1] = static_cast<char>('0' + (bcd4[i] & 0x0F));
     }

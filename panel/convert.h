@@ -3,6 +3,9 @@
 
 #include <cstdint>
 
+// Reading skips what comes before the first digit 1..9 or '.', then takes digits and dots up
+// to anything else or the seventh digit. Up to three digits before the first '.' are the MHz,
+// right-aligned; more make the text unreadable. Digits finer than 10 Hz are dropped.
 uint8_t* freq_text_to_bcd(const char* text, uint8_t* out4);  // nullptr when unreadable
 char* bcd_to_freq_text(const uint8_t* bcd4, char* out10);
 int bcd_subtract(uint8_t* dst, const uint8_t* src, int n);  // returns the borrow

@@ -2,7 +2,6 @@
 // answers show whether it kept each write. A radio switched off and on comes back with its CAT
 // off: it answers every command but acts on none. Such a radio has its CAT switched on and the
 // push is done again; what the radio still did not keep is reported, never shown as done.
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -37,7 +36,7 @@ bool record_differs(SlotCode slot, const ExMemEntry& row) {
 
 // One thing a push may write, by an argument (a channel, a band row, or none).
 struct PushStep {
-    const char* name;  // as reported, with the argument
+    std::string (*name)(int arg);  // as reported
     bool (*differs)(int arg);
     int (*write)(int arg);  // 0 sent, -1 rejected
     // After a write: the radio holds it. nullptr: it no longer differs.
@@ -45,7 +44,7 @@ struct PushStep {
 };
 
 const PushStep MEMORY_STEP{
-    "CH %d",
+    [](int k) { return "CH " + std::to_string(k); },
     [](int k) { return record_differs(SLOT_MEMORY_0 + k, memory_table[k]); },
     [](int k) {
         radio_hook_before_write();
@@ -60,7 +59,7 @@ constexpr const char* BAND_ROW_NAMES[] = {"GEN", "HAM"};
 
 // Both VFOs share one mode byte: only the VFO in use can show that it kept its row's mode.
 const PushStep VFO_STEP{
-    "%s VFO",
+    [](int b) { return std::string(BAND_ROW_NAMES[b]) + " VFO"; },
     [](int b) { return record_differs(b == 0 ? SLOT_GEN_VFO : SLOT_HAM_VFO, s.band_rows[b]); },
     [](int b) {
         radio_hook_before_write();
@@ -76,7 +75,7 @@ const PushStep VFO_STEP{
 };
 
 const PushStep BAND_STEP{
-    "band",
+    [](int) -> std::string { return "band"; },
     [](int) { return radio_current_band() != (s.band_indicator & 1); },
     [](int) { return radio_select(s.band_indicator & 1 ? SLOT_HAM_VFO : SLOT_GEN_VFO); },
     nullptr,
@@ -84,7 +83,7 @@ const PushStep BAND_STEP{
 
 // A channel above 9 stays where it is while the frame still shows the radio's own character.
 const PushStep CHANNEL_STEP{
-    "channel",
+    [](int) -> std::string { return "channel"; },
     [](int) {
         char radio_digit[2];
         radio_get_channel_text(radio_digit);
@@ -100,7 +99,7 @@ bool want_memory_mode() {
 }
 
 const PushStep VFO_OR_MEM_STEP{
-    "VFO/MEM",
+    [](int) -> std::string { return "VFO/MEM"; },
     [](int) { return want_memory_mode() != (radio_vfo_or_mem() == SLOT_MEM); },
     [](int) {
         if (want_memory_mode()) return radio_select(SLOT_MEM);
@@ -117,7 +116,7 @@ SlotCode wanted_split() {
 }
 
 const PushStep SPLIT_STEP{
-    "split",
+    [](int) -> std::string { return "split"; },
     [](int) {
         const SlotCode split = radio_split_mode();
         if (s.split_index == 0) return split != SLOT_VFO && split != SLOT_MEM;
@@ -128,7 +127,7 @@ const PushStep SPLIT_STEP{
 };
 
 const PushStep CLARIFIER_STEP{
-    "clarifier",
+    [](int) -> std::string { return "clarifier"; },
     [](int) { return radio_clarifier_on() != s.clarifier_state; },
     [](int) {
         radio_hook_before_write();
@@ -140,7 +139,7 @@ const PushStep CLARIFIER_STEP{
 // The frequency goes to the record on display: the clarifier record in VFO mode, the memory's
 // clarifier frequency in MEM mode.
 const PushStep CLARIFIER_FREQ_STEP{
-    "clarifier frequency",
+    [](int) -> std::string { return "clarifier frequency"; },
     [](int) { return radio_clarifier_on() && freq_differs(SLOT_CLARIFIER, s.clarifier_freq); },
     [](int) { return radio_set_freq_text(s.clarifier_freq); },
     [](int) { return !freq_differs(SLOT_DISPLAY, s.clarifier_freq); },
@@ -215,12 +214,7 @@ private:
         std::string names;
         for (const Written& w : written_) {
             if (w.step->kept ? w.step->kept(w.arg) : !w.step->differs(w.arg)) continue;
-            char name[32];
-            if (w.step == &VFO_STEP)
-                std::snprintf(name, sizeof name, w.step->name, BAND_ROW_NAMES[w.arg]);
-            else
-                std::snprintf(name, sizeof name, w.step->name, w.arg);
-            names += (names.empty() ? "" : ", ") + std::string(name);
+            names += (names.empty() ? "" : ", ") + w.step->name(w.arg);
         }
         return names;
     }

@@ -25,6 +25,14 @@ TEST(Convert, FrequencyTextToBcd) {
         {"  7.1", true, {0x00, 0x71, 0x00, 0x00}},
         {"14.3x0.00", true, {0x01, 0x43, 0x00, 0x00}},  // reading stops at the x
         {"14", true, {0x01, 0x40, 0x00, 0x00}},
+        // With fewer than two MHz digits not all seven digits have a place: those finer
+        // than 10 Hz are dropped.
+        {".123456", true, {0x00, 0x01, 0x23, 0x45}},
+        {".1234567", true, {0x00, 0x01, 0x23, 0x45}},
+        {"1.234567", true, {0x00, 0x12, 0x34, 0x56}},
+        {"07.310.001", true, {0x00, 0x73, 0x10, 0x00}},
+        {"0.000.000", true, {0x00, 0x00, 0x00, 0x00}},
+        {"1.2.3.4.5.6.7", true, {0x00, 0x12, 0x34, 0x56}},
         {"1234.5", false, {}},
         {"abc", false, {}},
         {"", false, {}},
