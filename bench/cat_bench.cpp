@@ -9,7 +9,7 @@
 #include <string>
 
 #include "cat/cat_engine.h"
-#include "cat/radio_driver.h"
+#include "models/ft980/ft980_operations.h"
 #include "cat/serial_port.h"
 #include "tests/sim_client.h"
 

@@ -1,60 +1,82 @@
-// The radio driver as the shared screens see it. Every model library defines these names for its
-// own radio; the program is bound to one model when it is linked.
+// The radio driver as the shared application sees it: what the frames, the update commands and
+// scanning ask of a radio, whatever its model. Each model's driver implements it; where a radio
+// has no such thing, the default says so. Results: RADIO_DONE, or RADIO_FAILED for an argument
+// the radio cannot take (nothing is sent from there on) and, during start-up only, for a link
+// failure: once the menu loop runs, the CAT engine's report of a failure does not come back.
 #pragma once
 
-#include <cstdint>
+#include <cstring>
 
 // A small integer naming a frequency record or a selection. The values belong to the model.
 using SlotCode = int;
 
-extern const SlotCode SLOT_CLARIFIER;
-extern const SlotCode SLOT_MEMORY_0;  // memory channel k is SLOT_MEMORY_0 + k
-extern const SlotCode SLOT_MEM;
-extern const SlotCode SLOT_VFO;
-extern const SlotCode SLOT_SPLIT_RXV;
-extern const SlotCode SLOT_SPLIT_RXM;
-extern const SlotCode SLOT_DISPLAY;
+constexpr int RADIO_DONE = 0;
+constexpr int RADIO_FAILED = -1;
 
-// Installs the model's hooks into the CAT engine; called once at start-up before any command.
-void radio_driver_init();
+// Room for the widest model's frequency text (10 characters) and its terminator.
+constexpr int FREQ_TEXT_SIZE = 11;
 
-// Accessors: read the radio image only, never talk to the radio.
-int radio_get_mode(SlotCode slot);
-void radio_copy_freq(SlotCode slot, uint8_t* out4);
-int radio_get_freq_text(char* out, SlotCode slot);
-int radio_get_channel_text(char* out);
-int radio_current_band();
-SlotCode radio_vfo_or_mem();
-SlotCode radio_current_memory();
-int radio_split_on();
-SlotCode radio_split_mode();
-int radio_clarifier_active();
-int radio_clarifier_on();
-int radio_mem_tune();
-int radio_cat_on();
-int radio_fsk_shift();
+// A frequency as text in the model's layout, terminated.
+struct FreqText {
+    char text[FREQ_TEXT_SIZE];
+};
 
-// Operations: 0 done, -1 rejected (or, during start-up only, a link failure).
-int radio_cat_switch(int op);
-int radio_read_status();
-int radio_set_freq_bcd(const uint8_t* bcd4);
-int radio_set_mode(int mode);
-int radio_select(SlotCode slot);
-int radio_select_memory(SlotCode slot);
-int radio_set_clarifier(int op);
-int radio_set_fsk_shift(int index);
-int radio_store_memory(const uint8_t* bcd4, int mode);
-int radio_freq_settable();
-int radio_set_freq_text(const char* text);
-int radio_set_mode_current(int mode);
-int radio_set_freq_mode(const char* text, int mode);
-int radio_step_tune(int down, const char* steptext);
+inline void freq_text_copy(char (&out)[FREQ_TEXT_SIZE], const FreqText& freq) {
+    std::memcpy(out, freq.text, FREQ_TEXT_SIZE);
+}
 
-// Push the PC-side frame values to the radio, sending only what differs.
-int radio_update_from_image();
-int radio_update_after_status_edit();
-int radio_update_after_memory_edit();
+// The slot codes the shared application names by what they stand for.
+struct SlotRoles {
+    SlotCode memory_0;  // memory channel k is memory_0 + k
+    SlotCode mem;       // the memory channel the radio is on
+    SlotCode vfo;       // the VFO the radio uses
+    SlotCode display;   // what the radio is tuned to: shown, stepped and logged
+};
 
-// Called by the shared code around work on the radio.
-int radio_hook_before_write();
-int radio_hook_after_write();
+class RadioDriver {
+public:
+    explicit RadioDriver(const SlotRoles& roles) : slots(roles) {}
+    virtual ~RadioDriver() = default;
+    RadioDriver(const RadioDriver&) = delete;
+    RadioDriver& operator=(const RadioDriver&) = delete;
+
+    const SlotRoles slots;
+
+    // Installs the model's link settings into the CAT engine; once, before any command.
+    virtual void link_init() = 0;
+    // The radio's CAT switched on (op 1), off (0) or toggled (2); a radio without one has none to
+    // switch. Start-up sends this first: a failure there means the program runs offline.
+    virtual int cat_switch(int) { return RADIO_DONE; }
+    // Whether the last status shows the radio's CAT on; true where there is none to switch.
+    virtual bool cat_on() { return true; }
+    // The whole status into the image; a radio that gives no status reads none.
+    virtual int read_status() { return RADIO_DONE; }
+    // Around work on the radio (Step-Tune, a scan, the update commands and every push write).
+    virtual void hook_before_write() {}
+    virtual void hook_after_write() {}
+
+    // What the image holds; no radio traffic.
+    virtual FreqText freq_text(SlotCode slot) = 0;
+    virtual int mode(SlotCode slot) = 0;
+    virtual char channel_char() = 0;     // the current channel as the frames show it
+    virtual SlotCode vfo_or_mem() = 0;   // slots.vfo or slots.mem: how the radio works now
+    virtual SlotCode current_memory() = 0;
+
+    virtual int select(SlotCode slot) = 0;
+    virtual int select_memory(SlotCode slot) = 0;
+    virtual int set_freq_text(const char* text) = 0;
+    virtual int set_freq_mode(const char* text, int mode) = 0;
+    // One step up (down 0) or down of the tune step text, or to the next channel.
+    virtual int step_tune(int down, const char* step_text) = 0;
+
+    // The PC-side frame values to the radio, only what differs; the frames are refreshed and
+    // redrawn. The two variants first copy the status frame's memory row into the current
+    // channel's table entry, or that entry into the row.
+    virtual int update_from_image() = 0;
+    virtual int update_after_status_edit() = 0;
+    virtual int update_after_memory_edit() = 0;
+};
+
+// The driver of the model the program runs, installed at start-up.
+RadioDriver& radio_driver();
+void radio_driver_install(RadioDriver& driver);

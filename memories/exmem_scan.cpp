@@ -53,11 +53,11 @@ void scan_run(int mode) {
     WindowScope scope;
     cursor_hide();
     packet_do(&scan_panel, PF_SHOW);
-    radio_hook_before_write();
-    radio_select(SLOT_VFO);
-    char saved_freq[sizeof ExMemEntry{}.freq];
-    radio_get_freq_text(saved_freq, SLOT_DISPLAY);
-    const int saved_mode = radio_get_mode(SLOT_DISPLAY);
+    RadioDriver& radio = radio_driver();
+    radio.hook_before_write();
+    radio.select(radio.slots.vfo);
+    const FreqText saved_freq = radio.freq_text(radio.slots.display);
+    const int saved_mode = radio.mode(radio.slots.display);
     scan_tune();
     last_key = 0;
     for (bool done = false; !done;) {
@@ -67,7 +67,7 @@ void scan_run(int mode) {
                 done = true;
                 break;
             case K_ESC:
-                radio_set_freq_mode(saved_freq, saved_mode);
+                radio.set_freq_mode(saved_freq.text, saved_mode);
                 done = true;
                 break;
             case K_UP:
@@ -82,7 +82,7 @@ void scan_run(int mode) {
                 break;
         }
     }
-    radio_hook_after_write();
+    radio.hook_after_write();
     cursor_show();
     packet_do(&window, PF_SHOW);
 }
@@ -91,7 +91,7 @@ void scan_run(int mode) {
 
 int exmem_tune() {
     const ExMemEntry& entry = exmem_list[exmem_index];
-    return radio_set_freq_mode(entry.freq, entry.mode);
+    return radio_driver().set_freq_mode(entry.freq, entry.mode);
 }
 
 // Automatic scanning goes at the radio's pace; offline, where no radio paces it, it pauses

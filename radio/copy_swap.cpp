@@ -79,7 +79,8 @@ ExMemEntry* record_for_kind(int kind) {
             return row == 0 || row == 1 ? &status_frame_state.band_rows[row] : nullptr;
         }
         case RECORD_MEM: {
-            const int channel = radio_current_memory() - SLOT_MEMORY_0;
+            RadioDriver& radio = radio_driver();
+            const int channel = radio.current_memory() - radio.slots.memory_0;
             return channel >= 0 && channel < MEMORY_TABLE_SIZE ? &memory_table[channel] : nullptr;
         }
         case RECORD_EXM:
@@ -103,6 +104,6 @@ void copy_swap_dialog(int mode) {
             done = second_stage();
     }
     packet_do(&window, PF_SHOW);
-    radio_update_from_image();
+    radio_driver().update_from_image();
     redraw_frames();
 }

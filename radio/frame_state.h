@@ -3,13 +3,15 @@
 
 #include <cstdint>
 
+#include "cat/radio_driver.h"
+
 constexpr int FREQ_TEXT_CHARS = 9;  // MM.KKK.HH
 constexpr int COMMENT_LENGTH = 55;
 constexpr int MEMORY_TABLE_SIZE = 10;
 
 // One frequency row: status frame rows, memory table entries and extended memories alike.
 struct ExMemEntry {
-    char freq[11];  // FreqText, terminated; one byte not used
+    char freq[FREQ_TEXT_SIZE];
     int mode;       // index into MODE_NAMES; an int, as the mode choices select through int*
     char comment[56];
 };
@@ -18,19 +20,19 @@ struct StatusFrameState {
     ExMemEntry band_rows[2];  // the two band VFO rows
     ExMemEntry memory_row;    // the current memory channel
     int clarifier_state;      // 0 off, 1 on
-    char clarifier_freq[10];
+    char clarifier_freq[FREQ_TEXT_SIZE];
     int split_index;     // 0 off, then the model's split modes
     int split_slot;      // not shown; kept for the SnapShot file
     char tx_offset[11];  // sign and MM.KKK.HH
     int band_indicator;  // bit 0: band VFO row; 2 added while the radio works from memory
-    char tune_step[10];
+    char tune_step[FREQ_TEXT_SIZE];
     char memory_digit[2];
     int memory_index;
     int fsk_shift_index;
     int step_target;  // 0 VFO, 1 MEM
-    char rx_freq[10];
+    char rx_freq[FREQ_TEXT_SIZE];
     int rx_mode;
-    char tx_freq[10];
+    char tx_freq[FREQ_TEXT_SIZE];
     int tx_mode;
 };
 

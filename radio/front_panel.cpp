@@ -13,10 +13,10 @@ void front_panel_control() {
     status_frame_show(1);
     packet_do(&status_panel, PF_EDIT);
     packet_do(&root_panel, PF_NOP);
-    radio_update_after_status_edit();
+    radio_driver().update_after_status_edit();
 }
 
 int front_panel_hook() {
-    if (auto_update) radio_update_after_status_edit();
+    if (auto_update) radio_driver().update_after_status_edit();
     return 0;
 }

@@ -22,9 +22,10 @@ constexpr int FRAME_BOTTOM = CHANNEL_ROW_FIRST + MEMORY_TABLE_SIZE;
 
 void memory_table_refresh() {
     if (!cat_link_active) return;
+    RadioDriver& radio = radio_driver();
     for (int n = 0; n < MEMORY_TABLE_SIZE; ++n) {
-        radio_get_freq_text(memory_table[n].freq, SLOT_MEMORY_0 + n);
-        memory_table[n].mode = radio_get_mode(SLOT_MEMORY_0 + n);
+        freq_text_copy(memory_table[n].freq, radio.freq_text(radio.slots.memory_0 + n));
+        memory_table[n].mode = radio.mode(radio.slots.memory_0 + n);
     }
 }
 
@@ -44,8 +45,10 @@ void memory_frame_show(int open) {
     }
     packet_do(&memory_panel, PF_SHOW);
     packet_do(&root_panel, PF_NOP);
-    frame_marks_draw(CHANNEL_ROW_FIRST, MEMORY_TABLE_SIZE, radio_current_memory() - SLOT_MEMORY_0,
-                     radio_vfo_or_mem() == SLOT_MEM);
+    RadioDriver& radio = radio_driver();
+    frame_marks_draw(CHANNEL_ROW_FIRST, MEMORY_TABLE_SIZE,
+                     radio.current_memory() - radio.slots.memory_0,
+                     radio.vfo_or_mem() == radio.slots.mem);
     cursor_show();
 }
 
@@ -54,10 +57,10 @@ void memory_channels_command() {
     memory_frame_show(1);
     packet_do(&memory_panel, PF_EDIT);
     packet_do(&root_panel, PF_NOP);
-    radio_update_after_memory_edit();
+    radio_driver().update_after_memory_edit();
 }
 
 int memory_panel_hook() {
-    if (auto_update) radio_update_after_memory_edit();
+    if (auto_update) radio_driver().update_after_memory_edit();
     return 0;
 }

@@ -49,7 +49,7 @@ void status_frame_show(int open) {
     packet_do(&status_panel, PF_SHOW);
     packet_do(&root_panel, PF_NOP);
     frame_marks_draw(BAND_ROW_FIRST, BAND_ROW_COUNT, model_current_vfo_row(),
-                     radio_vfo_or_mem() == SLOT_VFO);
+                     radio_driver().vfo_or_mem() == radio_driver().slots.vfo);
     cursor_show();
 }
 
@@ -64,12 +64,14 @@ void refresh_from_image() {
 
 void status_memory_row_load() {
     StatusFrameState& s = status_frame_state;
-    const int channel = radio_current_memory() - SLOT_MEMORY_0;
+    RadioDriver& radio = radio_driver();
+    const int channel = radio.current_memory() - radio.slots.memory_0;
     const bool same_channel = s.memory_index == channel;
     s.memory_index = channel;
-    radio_get_channel_text(s.memory_digit);
-    radio_get_freq_text(s.memory_row.freq, SLOT_MEMORY_0 + channel);
-    s.memory_row.mode = radio_get_mode(SLOT_MEMORY_0 + channel);
+    s.memory_digit[0] = radio.channel_char();
+    s.memory_digit[1] = '\0';
+    freq_text_copy(s.memory_row.freq, radio.freq_text(radio.slots.memory_0 + channel));
+    s.memory_row.mode = radio.mode(radio.slots.memory_0 + channel);
     if (channel >= 0 && channel < MEMORY_TABLE_SIZE) {
         std::memcpy(s.memory_row.comment, memory_table[channel].comment,
                     sizeof s.memory_row.comment);

@@ -41,8 +41,9 @@ void keyboard_flush() {
 
 void step_once(int down) {
     const ScreenInfo cursor = screen_info();
-    radio_step_tune(down, status_frame_state.tune_step);
-    radio_get_freq_text(status_frame_state.rx_freq, SLOT_DISPLAY);
+    RadioDriver& radio = radio_driver();
+    radio.step_tune(down, status_frame_state.tune_step);
+    freq_text_copy(status_frame_state.rx_freq, radio.freq_text(radio.slots.display));
     status_memory_row_load();
     for (Packet* const* field = STATUS_STEP_FIELDS; *field; ++field) packet_do(*field, PF_SHOW);
     screen_goto(cursor.col, cursor.row);
@@ -52,10 +53,10 @@ void step_tune() {
     WindowScope scope;  // closes the window when a link failure abandons the command
     cursor_hide();
     packet_do(&step_panel, PF_SHOW);
-    radio_hook_before_write();
-    char vfo_text[FREQ_TEXT_CHARS + 1];
-    radio_get_freq_text(vfo_text, SLOT_VFO);
-    const SlotCode memory = radio_current_memory();
+    RadioDriver& radio = radio_driver();
+    radio.hook_before_write();
+    const FreqText vfo = radio.freq_text(radio.slots.vfo);
+    const SlotCode memory = radio.current_memory();
     for (bool done = false; !done;) {
         keyboard_flush();
         switch (read_key()) {
@@ -71,10 +72,10 @@ void step_tune() {
                 done = true;
                 break;
             case K_ESC:
-                if (radio_vfo_or_mem() == SLOT_MEM)
-                    radio_select_memory(memory);
+                if (radio.vfo_or_mem() == radio.slots.mem)
+                    radio.select_memory(memory);
                 else
-                    radio_set_freq_text(vfo_text);
+                    radio.set_freq_text(vfo.text);
                 done = true;
                 break;
             default:
@@ -84,6 +85,6 @@ void step_tune() {
     packet_do(&window, PF_SHOW);
     refresh_from_image();
     redraw_frames();
-    radio_hook_after_write();
+    radio.hook_after_write();
     cursor_show();
 }

@@ -13,9 +13,10 @@ namespace {
 // A radio switched off and on has its CAT off and would ignore every later command: it is
 // switched on once the status shows it.
 void status_read_cat_on() {
-    radio_hook_before_write();
-    radio_read_status();
-    if (!radio_cat_on()) radio_cat_switch(1);
+    RadioDriver& radio = radio_driver();
+    radio.hook_before_write();
+    radio.read_status();
+    if (!radio.cat_on()) radio.cat_switch(1);
 }
 
 }  // namespace
@@ -24,7 +25,7 @@ void image_to_radio_update() {
     ProgressRow progress;
     progress.show("Reading the radio");
     status_read_cat_on();
-    radio_update_from_image();
+    radio_driver().update_from_image();
 }
 
 // The only way back online: the link is tried again even when it failed before.
@@ -33,7 +34,7 @@ void radio_to_image_update() {
     ProgressRow progress;
     progress.show("Reading the radio");
     status_read_cat_on();
-    radio_hook_after_write();
+    radio_driver().hook_after_write();
     refresh_from_image();
     redraw_frames();
 }

@@ -55,7 +55,7 @@ int shell_main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", model_texts.program_name, error.c_str());
         return 1;
     }
-    radio_driver_init();
+    radio_driver().link_init();
     cat_set_failure_report(report_link_failure);
     timer_hook_install();
     delay_calibrate();
@@ -70,7 +70,7 @@ int shell_main(int argc, char** argv) {
     close_all_frames(1);
     cursor_show();
 
-    if (radio_cat_switch(1) == -1) cat_link_active = 0;
+    if (radio_driver().cat_switch(1) == RADIO_FAILED) cat_link_active = 0;
     box_attr = 0x0F;
     exmem_init();
     model_defaults_load();

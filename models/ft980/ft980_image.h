@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "cat/radio_driver.h"
+#include "models/ft980/ft980_operations.h"
 
 constexpr int RADIO_IMAGE_SIZE = 148;
 

@@ -1,6 +1,6 @@
 // The FT-980's radio frames: the status and memory panels and the status frame's load from
 // the radio image.
-#include "cat/radio_driver.h"
+#include "models/ft980/ft980_operations.h"
 #include "models/ft980/ft980_image.h"
 #include "radio/frame_state.h"
 #include "radio/front_panel.h"

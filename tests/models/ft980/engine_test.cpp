@@ -7,7 +7,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "cat/radio_driver.h"
+#include "models/ft980/ft980_operations.h"
 #include "tests/models/ft980/sim_radio.h"
 
 namespace {

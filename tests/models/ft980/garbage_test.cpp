@@ -13,7 +13,7 @@
 
 #include "cat/cat_engine.h"
 #include "cat/cat_failure.h"
-#include "cat/radio_driver.h"
+#include "models/ft980/ft980_operations.h"
 #include "cat/serial_port.h"
 #include "models/ft980/ft980_image.h"
 

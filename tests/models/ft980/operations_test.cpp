@@ -1,7 +1,7 @@
 // FT-980 radio operations: the commands each one puts on the wire, checked in radiosim's log.
 #include <gtest/gtest.h>
 
-#include "cat/radio_driver.h"
+#include "models/ft980/ft980_operations.h"
 #include "panel/convert.h"
 #include "tests/models/ft980/sim_radio.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "cat/radio_driver.h"
+#include "models/ft980/ft980_operations.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
 #include "tests/models/ft980/sim_radio.h"
