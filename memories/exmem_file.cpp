@@ -13,6 +13,7 @@ char exmem_file_name[FILE_NAME_LENGTH + 1] = "EXMEMS.EM   ";
 namespace {
 
 FileNameDialog exmem_file_dialog("ExMem File", 18, exmem_file_name);
+const FileKind EXMEM_FILE{EXMEM_KIND, "not an ExMem file", exmem_header_accepted};
 
 }  // namespace
 
@@ -28,13 +29,11 @@ std::string exmem_file_text() {
 }
 
 FileLoad exmem_text_load(std::string_view text) {
-    FileScan file(text);
-    FileHeader header;
-    if (file_header_read(file, header) == SCAN_EOF) return FileLoad::ENDED;
-    if (!exmem_header_accepted(header.kind, header.tag)) return FileLoad::REFUSED;
+    FileLoader load(text, {file_load_place(exmem_list)});
+    load.header(EXMEM_FILE);
     for (ExMemEntry& entry : exmem_list)
-        if (file_row_read(file, entry) == SCAN_EOF) return FileLoad::ENDED;
-    return FileLoad::LOADED;
+        load.section([&entry](FileScan& file) { return file_row_read(file, entry); });
+    return load.result();
 }
 
 void exmem_file_save() {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "memories/file_load.h"
 #include "memories/snapshot_dialog.h"
-#include "memories/snapshot_header.h"
 
 // The name field of the ExMem file dialog, blank-padded; kept for the run, shared by both commands.
 extern char exmem_file_name[FILE_NAME_LENGTH + 1];
@@ -18,8 +18,7 @@ void exmem_file_save();
 
 // The bytes of an ExMem file of the present list.
 std::string exmem_file_text();
-// Reads an ExMem file's bytes into the list; nothing is stored unless the header is accepted,
-// then each entry as it is read.
+// Reads an ExMem file's bytes into the list; nothing is stored unless the whole file was read.
 FileLoad exmem_text_load(std::string_view text);
 
 // True when an ExMem header may be loaded: the kind word is exactly "ExMems" and the tag sorts

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "memories/file_load.h"
 #include "memories/snapshot_dialog.h"
-#include "memories/snapshot_header.h"
 
 void file_command_save(FileNameDialog& dialog, const char* field, std::string (*text)());
 // True when the file was read and loaded in full.

@@ -10,8 +10,8 @@
 
 // One frequency row, line end included, as SnapShot and ExMem files hold it.
 void file_row_write(std::string& file, const ExMemEntry& entry);
-// Reads one row into entry; the result is FileScan::scan's (SCAN_EOF: the file ended first).
-int file_row_read(FileScan& file, ExMemEntry& entry);
+// Reads one row into entry; true when every field of it was read.
+bool file_row_read(FileScan& file, ExMemEntry& entry);
 // True when a word read from a file is a frequency text in the build's layout; another word
 // is not taken, so a field keeps its fixed length.
 bool file_freq_word_ok(const char* word);
@@ -22,7 +22,7 @@ std::span<ExMemEntry* const> snapshot_rows();
 // The status block that ends a SnapShot file, from status_frame_state and snapshot_reserved.
 void snapshot_status_write(std::string& file);
 // Reads the status block into status_frame_state and snapshot_reserved; as file_row_read.
-int snapshot_status_read(FileScan& file);
+bool snapshot_status_read(FileScan& file);
 
 // True when a SnapShot header with this kind word and program tag may be loaded.
 bool snapshot_header_accepted(const char* kind, const char* tag);

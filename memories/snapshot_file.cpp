@@ -11,6 +11,7 @@ int snapshot_reserved = 0;
 namespace {
 
 FileNameDialog snapshot_dialog("SnapShot File", 21, snapshot_file_name);
+const FileKind SNAPSHOT_FILE{SNAPSHOT_KIND, "not a SnapShot file", snapshot_header_accepted};
 
 }  // namespace
 
@@ -23,13 +24,13 @@ std::string snapshot_file_text() {
 }
 
 FileLoad snapshot_text_load(std::string_view text) {
-    FileScan file(text);
-    FileHeader header;
-    if (file_header_read(file, header) == SCAN_EOF) return FileLoad::ENDED;
-    if (!snapshot_header_accepted(header.kind, header.tag)) return FileLoad::REFUSED;
+    FileLoader load(text, {file_load_place(status_frame_state), file_load_place(memory_table),
+                           file_load_place(snapshot_reserved)});
+    load.header(SNAPSHOT_FILE);
     for (ExMemEntry* row : snapshot_rows())
-        if (file_row_read(file, *row) == SCAN_EOF) return FileLoad::ENDED;
-    return snapshot_status_read(file) == SCAN_EOF ? FileLoad::ENDED : FileLoad::LOADED;
+        load.section([row](FileScan& file) { return file_row_read(file, *row); });
+    load.section(snapshot_status_read);
+    return load.result();
 }
 
 void snapshot_save() {

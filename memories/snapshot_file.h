@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "memories/file_load.h"
 #include "memories/snapshot_dialog.h"
-#include "memories/snapshot_header.h"
 
 // The name field of the SnapShot dialog, blank-padded; kept for the run, shared by both commands.
 extern char snapshot_file_name[FILE_NAME_LENGTH + 1];
@@ -18,6 +18,6 @@ void snapshot_save();
 
 // The bytes of a SnapShot of the present values.
 std::string snapshot_file_text();
-// Reads a SnapShot's bytes into the frame values; nothing is stored unless the header is
-// accepted, then each value as it is read.
+// Reads a SnapShot's bytes into the frame values; nothing is stored unless the whole file was
+// read.
 FileLoad snapshot_text_load(std::string_view text);

@@ -1,4 +1,4 @@
-// The first line that SnapShot and ExMem files share, and the report of a load that failed.
+// The first line that SnapShot and ExMem files share.
 #pragma once
 
 #include <string>
@@ -15,15 +15,16 @@ struct FileHeader {
     char tag[16] = "";
 };
 
+// A kind of file: its header's kind word, the reason shown for a file with another one, and the
+// test of a header's two words.
+struct FileKind {
+    const char* word;
+    const char* other_kind;
+    bool (*accepted)(const char* kind, const char* tag);
+};
+
 // The kind word right-aligned in 8 columns, a blank, the program's tag right-aligned in 15,
 // CR LF and the end-of-file byte 0x1A.
 void file_header_write(std::string& file, const char* kind);
-// Reads the header line in the same format; the result is FileScan::scan's.
-int file_header_read(FileScan& file, FileHeader& header);
-
-enum class FileLoad { LOADED, ENDED, REFUSED };
-
-// When the load did not succeed, shows the file error box with the name field's text and the
-// reason: "No data available" for a file that ended early, "Bad message" for a header that was
-// refused (the last system error would be stale there). True when loaded.
-bool file_load_reported(FileLoad result, const char* field);
+// Reads the header line in the same format into header.
+void file_header_read(FileScan& file, FileHeader& header);

@@ -3,7 +3,6 @@
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
-#include <cstring>
 
 namespace {
 
@@ -15,6 +14,8 @@ bool is_space(char c) {
 bool is_digit(char c) {
     return c >= '0' && c <= '9';
 }
+
+constexpr char QUOTE = '\'';
 
 }  // namespace
 
@@ -53,15 +54,24 @@ FileScan::Step FileScan::convert_int(const ScanTarget& target) {
     return Step::DONE;
 }
 
-FileScan::Step FileScan::convert_chars(size_t width, const ScanTarget& target) {
-    if (width == 0) width = 1;
-    if (width > target.size) return Step::MISMATCH;
-    if (text_.size() - pos_ < width) {
+FileScan::Step FileScan::convert_quoted(size_t width, const ScanTarget& target) {
+    if (width == 0) width = target.size - 1;
+    if (width >= target.size) return Step::MISMATCH;
+    if (at_end()) return Step::INPUT_END;
+    if (text_[pos_] != QUOTE) return Step::MISMATCH;
+    const std::string_view rest = text_.substr(pos_ + 1);
+    const size_t line_end = rest.find_first_of("\r\n");
+    const size_t close = rest.substr(0, line_end).rfind(QUOTE);
+    const bool closes_input = close != std::string_view::npos && close + 1 == rest.size();
+    if (line_end == std::string_view::npos && !closes_input) {  // cut short
         pos_ = text_.size();
         return Step::INPUT_END;
     }
-    std::memcpy(target.place, text_.data() + pos_, width);
-    pos_ += width;
+    if (close == std::string_view::npos) return Step::MISMATCH;
+    char* out = static_cast<char*>(target.place);
+    for (size_t n = 0; n < width; ++n) out[n] = n < close && rest[n] != '\0' ? rest[n] : ' ';
+    out[width] = '\0';
+    pos_ += close + 2;
     return Step::DONE;
 }
 
@@ -71,11 +81,21 @@ FileScan::Step FileScan::convert(char directive, size_t width, const ScanTarget&
             return target.kind == ScanTarget::WORD ? convert_word(width, target) : Step::MISMATCH;
         case 'd':
             return target.kind == ScanTarget::INT ? convert_int(target) : Step::MISMATCH;
-        case 'c':
-            return target.kind == ScanTarget::CHARS ? convert_chars(width, target) : Step::MISMATCH;
+        case 'q':
+            return target.kind == ScanTarget::QUOTED ? convert_quoted(width, target)
+                                                     : Step::MISMATCH;
         default:
             return Step::MISMATCH;
     }
+}
+
+int FileScan::line() const {
+    int line = 1;
+    for (size_t i = 0; i < pos_; ++i)
+        if (text_[i] == '\n' ||
+            (text_[i] == '\r' && (i + 1 == text_.size() || text_[i + 1] != '\n')))
+            ++line;
+    return line;
 }
 
 int FileScan::scan(const char* format, std::initializer_list<ScanTarget> targets) {

@@ -233,7 +233,7 @@ void edit_draw(int col, int row) {
     cursor_hide();
     ScreenInfo before = screen_info();
     screen_goto(col, row);
-    screen_write(edit_buffer);
+    screen_write_cells(edit_buffer);
     screen_goto(before.col, before.row);
     cursor_show();
 }

@@ -28,6 +28,16 @@ void line_feed() {
         scroll_window_up();
 }
 
+void put_cell(uint8_t ch) {
+    if (cur_col > win_right) {  // wrap deferred until something is written past the edge
+        cur_col = win_left;
+        line_feed();
+    }
+    cell_at(cur_col, cur_row) = {ch, attr};
+    ++cur_col;
+}
+
+// As a console: CR, LF, BEL and BS act on the cursor; every other byte is a cell.
 void put_raw(uint8_t ch) {
     switch (ch) {
         case '\r': cur_col = win_left; return;
@@ -38,12 +48,7 @@ void put_raw(uint8_t ch) {
             return;
         default: break;
     }
-    if (cur_col > win_right) {  // wrap deferred until something is written past the edge
-        cur_col = win_left;
-        line_feed();
-    }
-    cell_at(cur_col, cur_row) = {ch, attr};
-    ++cur_col;
+    put_cell(ch);
 }
 
 int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
@@ -74,6 +79,10 @@ void screen_write_n(const char* text, int n) {
 
 void screen_write(const char* text) {
     for (; *text; ++text) put_raw(static_cast<uint8_t>(*text));
+}
+
+void screen_write_cells(const char* text) {
+    for (; *text; ++text) put_cell(static_cast<uint8_t>(*text));
 }
 
 void screen_putc(char ch) { put_raw(static_cast<uint8_t>(ch)); }

@@ -29,6 +29,9 @@ void screen_reset(uint8_t normal_attr = ATTR_NORMAL_DEFAULT);
 void screen_goto(int col, int row);
 void screen_write(const char* text);
 void screen_write_n(const char* text, int n);
+// Every byte of text a cell, control codes included (shown as their CP437 glyphs): for data,
+// which must never move the cursor as screen_write's CR, LF and BS do.
+void screen_write_cells(const char* text);
 void screen_putc(char ch);
 void screen_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void screen_clear();

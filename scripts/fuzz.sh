@@ -2,7 +2,8 @@
 # Builds the fuzz targets with clang, libFuzzer and the sanitizers in build-fuzz (or
 # FUZZ_BUILD_DIR), then runs each for a fixed time (FUZZ_SECONDS, 20 by default) from a seed
 # corpus: a model's file readers from its golden files (tests/models/<model>/data), the others
-# from fuzz/corpus/<target>. A crash, a sanitizer report or a leak fails the script.
+# from fuzz/corpus/<target>. A crash, a sanitizer report or a leak fails the script. Arguments
+# are passed on to the cmake configure.
 set -e
 cd "$(dirname "$0")/.."
 seconds=${FUZZ_SECONDS:-20}
@@ -10,7 +11,7 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link \
-    -DTORVA_FUZZ=ON -DTORVA_SANITIZE=ON -DTORVA_TESTS=OFF -DTORVA_BENCH=OFF
+    -DTORVA_FUZZ=ON -DTORVA_SANITIZE=ON -DTORVA_TESTS=OFF -DTORVA_BENCH=OFF "$@"
 cmake --build "$build" --target fuzz_targets
 
 found=

@@ -62,10 +62,15 @@ void error_box(int kind, const char* name) {
         error_box_show({"ERROR: CAT system TIMEOUT"});
     else if (kind == ERROR_BOX_INTERNAL)
         error_box_show({"ERROR: INTERNAL CAT system"});
-    else if (name != nullptr && *name != '\0')
-        error_box_show({name, ":", reason.c_str()});
     else
-        error_box_show({":", reason.c_str()});
+        error_box_file(name, reason.c_str());
+}
+
+void error_box_file(const char* name, const char* reason) {
+    if (name != nullptr && *name != '\0')
+        error_box_show({name, ":", reason});
+    else
+        error_box_show({":", reason});
 }
 
 void error_box_text(const char* text) {

@@ -11,6 +11,10 @@ enum ErrorBoxKind { ERROR_BOX_TIMEOUT = 1, ERROR_BOX_INTERNAL = 2, ERROR_BOX_FIL
 // come back. Kinds other than the three do nothing.
 void error_box(int kind, const char* name);
 
+// The ERROR_BOX_FILE box with a reason the caller names, for a file that was read but cannot be
+// used.
+void error_box_file(const char* name, const char* reason);
+
 // The same box for a failure the caller words itself: text on one line, then the key and the
 // return to the menu.
 void error_box_text(const char* text);

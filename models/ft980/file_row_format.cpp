@@ -1,7 +1,7 @@
 // FT-980 file rows: frequency text, mode index and the 55-character comment in single quotes.
-// The comment is read by count, so blanks and quotes in it survive; the record keeps its
-// terminator after the 55th character. A frequency word that is not MM.KKK.HH or a mode
-// outside the mode names is not taken: the field keeps its fixed length and its value.
+// The comment runs to the last quote on its line, so blanks and quotes in it survive; a shorter
+// one is padded with blanks. A frequency word that is not MM.KKK.HH or a mode outside the mode
+// names is not taken: the field keeps its fixed length and its value.
 #include <cstring>
 
 #include "memories/model_files.h"
@@ -21,12 +21,14 @@ void file_row_write(std::string& file, const ExMemEntry& entry) {
     file_print(file, "%9s,%d,'%55s'\r\n", entry.freq, entry.mode, entry.comment);
 }
 
-int file_row_read(FileScan& file, ExMemEntry& entry) {
+bool file_row_read(FileScan& file, ExMemEntry& entry) {
     char freq[sizeof entry.freq] = "";
     int mode = 0;
-    const int stored = file.scan("%9s,%d,'%55c'\r\n",
-                                 {scan_word(freq), scan_int(&mode), scan_chars(entry.comment)});
-    if (stored >= 1 && file_freq_word_ok(freq)) std::memcpy(entry.freq, freq, sizeof freq);
-    if (stored >= 2 && mode >= 0 && mode < menu_item_count(&MODE_MENU)) entry.mode = mode;
-    return stored;
+    constexpr int FIELDS = 3;
+    if (file.scan("%9s,%d,%55q\r\n",
+                  {scan_word(freq), scan_int(&mode), scan_quoted(entry.comment)}) != FIELDS)
+        return false;
+    if (file_freq_word_ok(freq)) std::memcpy(entry.freq, freq, sizeof freq);
+    if (mode >= 0 && mode < menu_item_count(&MODE_MENU)) entry.mode = mode;
+    return true;
 }

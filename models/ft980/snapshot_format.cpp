@@ -32,27 +32,28 @@ void snapshot_status_write(std::string& file) {
 
 // A value out of its range (or a word that is no frequency text) is not taken: the field
 // keeps its value.
-int snapshot_status_read(FileScan& file) {
+bool snapshot_status_read(FileScan& file) {
     StatusFrameState& s = status_frame_state;
     // "%10s" may take one character more than the clarifier text holds.
     char step[sizeof s.tune_step] = "", clarifier[11] = "";
     int clarifier_on = 0, split_slot = 0, band = 0, channel = 0, target = 0;
-    const int stored = file.scan(
-        "%9s\r\n%10s\r\n%d,%d,%d,%d,%d,%d",
-        {scan_word(step), scan_word(clarifier), scan_int(&clarifier_on), scan_int(&split_slot),
-         scan_int(&band), scan_int(&channel), scan_int(&target), scan_int(&snapshot_reserved)});
+    constexpr int FIELDS = 8;
+    if (file.scan("%9s\r\n%10s\r\n%d,%d,%d,%d,%d,%d",
+                  {scan_word(step), scan_word(clarifier), scan_int(&clarifier_on),
+                   scan_int(&split_slot), scan_int(&band), scan_int(&channel), scan_int(&target),
+                   scan_int(&snapshot_reserved)}) != FIELDS)
+        return false;
     auto take_text = [](char* field, const char* text) {
         if (file_freq_word_ok(text)) std::memcpy(field, text, FREQ_TEXT_CHARS + 1);
     };
-    if (stored >= 1) take_text(s.tune_step, step);
-    if (stored >= 2) take_text(s.clarifier_freq, clarifier);
-    if (stored >= 3 && (clarifier_on == 0 || clarifier_on == 1)) s.clarifier_state = clarifier_on;
-    if (stored >= 4) s.split_slot = split_slot;
-    if (stored >= 5 && band >= 0 && band <= 3) s.band_indicator = band;
-    if (stored >= 6 && channel >= 0 && channel <= 9)
-        s.memory_digit[0] = static_cast<char>('0' + channel);
-    if (stored >= 7 && (target == 0 || target == 1)) s.step_target = target;
-    return stored;
+    take_text(s.tune_step, step);
+    take_text(s.clarifier_freq, clarifier);
+    if (clarifier_on == 0 || clarifier_on == 1) s.clarifier_state = clarifier_on;
+    s.split_slot = split_slot;
+    if (band >= 0 && band <= 3) s.band_indicator = band;
+    if (channel >= 0 && channel <= 9) s.memory_digit[0] = static_cast<char>('0' + channel);
+    if (target == 0 || target == 1) s.step_target = target;
+    return true;
 }
 
 // This build loads only its own SnapShots.

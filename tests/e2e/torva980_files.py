@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """TORVA980's files in a real terminal, in the program's working directory: SnapShot save and
 load, "Write Log Entry" appending to SESSION.LOG, and a manual ExMem scan through entries loaded
-from an ExMem file, checked against radiosim's block log.
+from an ExMem file, checked against radiosim's block log; and a SnapShot with short comments,
+whose frame rows stay whole.
 
     torva980_files.py PATH/TO/TORVA980
 """
@@ -209,8 +210,51 @@ def exmem_scan(app, sim, sent):
     assert sim.blocks() == sent, sim.blocks()
 
 
+# A SnapShot as an editor that strips trailing blanks leaves it, with LF line ends: comments
+# short of their 55 characters, one with quotes inside and one with a backspace byte.
+SHORT_ROWS = ([("03.015.56", 4, "gen 'vfo' row"), ("07.214.56", 4, "ham"), ("14.000.00", 4, "")] +
+              [(f"{10 + n}.000.00", 4, "bs\b here" if n == 3 else f"chan {n}")
+               for n in range(10)])
+BACKSPACE_GLYPHS = ("\u25d8", "#")  # CP437 0x08, or the ASCII stand-in
+
+
+def short_comments(program, _sim_path, work):
+    """Loads the short SnapShot: every frame row keeps its frame and shows its comment in
+    place, the backspace byte as one cell."""
+    (work / "RADIO.SNP").write_bytes(
+        f"SnapShot  {TAG}\n".encode() +
+        b"".join(f"{f},{m},'{c}'\n".encode() for f, m, c in SHORT_ROWS) +
+        b"01.000.00\n 07.214.56\n0,0,0,4,0,0\n")
+    app = App(work).start(program, "/nonexistent")
+    try:
+        app.wait_ready_skipping_title()
+        app.open_menu("Frames")
+        app.choose("Frames", "Memory Channel Frame")
+        app.wait_text("CH  9")
+        leave_menus(app, "[FRAMES]")
+        app.open_menu("Other")
+        app.choose("Other", "SnapShot File Access")
+        app.wait_text("[SnapShot]")
+        file_command(app, "SnapShot", "Load a SnapShot Image", "[SnapShot]",
+                     "SnapShot File RADIO.SNP   ")
+        leave_menus(app, "[SnapShot]", "[OTHER]")
+        lines = app.wait_text("chan 9")
+        frame_rows = [3, 4, 5] + list(range(10, 20))
+        for row, (freq, _, comment) in zip(frame_rows, SHORT_ROWS):
+            line = lines[row - 1]
+            shown = line[23:78]
+            if "\b" in comment:
+                at = comment.index("\b")
+                assert shown[at] in BACKSPACE_GLYPHS, line
+                shown = shown[:at] + "\b" + shown[at + 1:]
+            want = (80, freq, f"{comment:<55}", "\u2502")
+            assert (len(line), line[8:17], shown, line[79]) == want, (row, line)
+    finally:
+        app.stop()
+
+
 def main(program, sim_path, work):
-    for case in (offline, online):
+    for case in (offline, online, short_comments):
         (work / case.__name__).mkdir()
         case(program, sim_path, work / case.__name__)
 

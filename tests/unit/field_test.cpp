@@ -234,6 +234,19 @@ TEST_F(FieldTest, ShowWritesInTheCurrentAttributeAndKeepsTheCursor) {
     EXPECT_EQ(cursor_depth, 0);
 }
 
+// Field texts are data: CR, LF, BS and BEL are cells like any other byte.
+TEST_F(FieldTest, ShowDrawsControlBytesAsCells) {
+    const std::string controls = "a\rb\nc\bd\ae\x01\x1b\x7f";
+    make(P_USP, controls.c_str(), nullptr);
+    const std::vector<Cell> before = screen_cells();
+    EXPECT_EQ(packet_do(&field, PF_SHOW), 1);
+    expect_cells(controls, ATTR_NORMAL_DEFAULT, "shown");
+    std::vector<Cell> rest = screen_cells();
+    for (size_t i = 0; i < controls.size(); ++i)
+        rest[(FIELD_Y - 1) * SCREEN_COLS + FIELD_X - 1 + i] = before[0];
+    EXPECT_EQ(rest, before);  // nothing else drawn
+}
+
 TEST_F(FieldTest, ShowDrawsALabel) {
     Packet label = packet_label(FIELD_X, FIELD_Y, "Press a key to continue.");
     EXPECT_EQ(packet_do(&label, PF_SHOW), 1);

@@ -79,26 +79,49 @@ TEST_F(FilesExMem, LoadingRestoresEveryEntryAndShowsEntry00) {
     EXPECT_EQ(screen_text(24, 21, 9), "entry '0'");
 }
 
-TEST_F(FilesExMem, AFileOfFiftyRowsReplacesFiftyEntries) {
+// A file cut short or with a damaged row changes nothing: the list, the current entry and the
+// frame's view stay as they were.
+TEST_F(FilesExMem, AFileNotReadInFullChangesNothing) {
+    struct Case {
+        const char* name;
+        size_t length;
+        const char* row_51;  // that row's text instead; nullptr: as saved
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"FiftyRows", HEADER_BYTES + 50 * ROW_BYTES, nullptr, "EXMEMS.EM   :file ends early"},
+        // After the quotes inside its comment, "entry '99'".
+        {"CutInsideTheLastComment", HEADER_BYTES + 99 * ROW_BYTES + 68, nullptr,
+         "EXMEMS.EM   :file ends early"},
+        {"NoClosingQuote", HEADER_BYTES + 100 * ROW_BYTES, "10.111.00,1,'no closing quote\r\n",
+         "EXMEMS.EM   :damaged line 52"},
+    };
     list_fill();
     save();
-    const std::string filled = list_bytes();
-    file_put("EXMEMS.EM", file_bytes("EXMEMS.EM").substr(0, HEADER_BYTES + 50 * ROW_BYTES));
-    exmem_init();
-    const std::string fresh = list_bytes();
-    exmem_index = 7;
-    load(true);
-    EXPECT_EQ(box_message(), "EXMEMS.EM   :No data available");
-    const size_t half = 50 * sizeof(ExMemEntry);
-    EXPECT_EQ(list_bytes().substr(0, half), filled.substr(0, half));
-    EXPECT_EQ(list_bytes().substr(half), fresh.substr(half));
-    EXPECT_EQ(exmem_index, 7);
+    const std::string saved = file_bytes("EXMEMS.EM");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = saved.substr(0, c.length);
+        if (c.row_51) text.replace(HEADER_BYTES + 50 * ROW_BYTES, ROW_BYTES, c.row_51);
+        file_put("EXMEMS.EM", text);
+        exmem_init();
+        exmem_index = 7;
+        exmem_load_current();
+        const LoadedState before = LoadedState::now();
+        at_key.clear();
+        con.clear_script();
+        load(true);
+        EXPECT_EQ(box_message(), c.reason);
+        EXPECT_TRUE(LoadedState::now() == before);
+    }
 }
+
+constexpr const char* OTHER_TAG = "from another model/version";
 
 struct HeaderCase {
     const char* name;
     std::string header;  // up to where the rows begin
-    bool loads;
+    const char* reason;  // what the box says; nullptr: the file loads
 };
 
 class FilesExMemHeaders : public FilesExMem, public testing::WithParamInterface<HeaderCase> {};
@@ -113,31 +136,33 @@ TEST_P(FilesExMemHeaders, AnEqualOrLowerTagLoads) {
     exmem_init();
     const std::string fresh = list_bytes();
     exmem_index = 7;
-    load(!GetParam().loads);
-    if (GetParam().loads) {
+    const char* reason = GetParam().reason;
+    load(reason != nullptr);
+    if (reason == nullptr) {
         EXPECT_EQ(list_bytes(), in_file);
         EXPECT_EQ(exmem_index, 0);
         EXPECT_FALSE(box_shown());
     } else {
         EXPECT_EQ(list_bytes(), fresh);
         EXPECT_EQ(exmem_index, 7);
-        EXPECT_EQ(box_message(), "EXMEMS.EM   :Bad message");
+        EXPECT_EQ(box_message(), std::string("EXMEMS.EM   :") + reason);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, FilesExMemHeaders,
-    testing::Values(HeaderCase{"Own", "  ExMems  TORVA980/v0.95" + HEADER_END, true},
-                    HeaderCase{"LowerModel", "  ExMems  TORVA747/v0.95" + HEADER_END, true},
-                    HeaderCase{"OlderVersion", "  ExMems  TORVA980/v0.94" + HEADER_END, true},
-                    HeaderCase{"ShorterTag", "  ExMems  TORVA980" + HEADER_END, true},
-                    HeaderCase{"NotRightAligned", "ExMems TORVA767/v0.95" + HEADER_END, true},
-                    HeaderCase{"NewerVersion", "  ExMems  TORVA980/v0.96" + HEADER_END, false},
-                    HeaderCase{"HigherModel", "  ExMems  TORVAMK2/v0.95" + HEADER_END, false},
-                    HeaderCase{"LongerTag", "  ExMems  TORVA980/v0.95a" + HEADER_END, false},
-                    HeaderCase{"UpperCase", "  EXMEMS  TORVA980/v0.95" + HEADER_END, false},
-                    HeaderCase{"SnapShotKind", "SnapShot  TORVA980/v0.95" + HEADER_END, false}),
-    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        HeaderCase{"Own", "  ExMems  TORVA980/v0.95" + HEADER_END, nullptr},
+        HeaderCase{"LowerModel", "  ExMems  TORVA747/v0.95" + HEADER_END, nullptr},
+        HeaderCase{"OlderVersion", "  ExMems  TORVA980/v0.94" + HEADER_END, nullptr},
+        HeaderCase{"ShorterTag", "  ExMems  TORVA980" + HEADER_END, nullptr},
+        HeaderCase{"NotRightAligned", "ExMems TORVA767/v0.95" + HEADER_END, nullptr},
+        HeaderCase{"NewerVersion", "  ExMems  TORVA980/v0.96" + HEADER_END, OTHER_TAG},
+        HeaderCase{"HigherModel", "  ExMems  TORVAMK2/v0.95" + HEADER_END, OTHER_TAG},
+        HeaderCase{"LongerTag", "  ExMems  TORVA980/v0.95a" + HEADER_END, OTHER_TAG},
+        HeaderCase{"UpperCase", "  EXMEMS  TORVA980/v0.95" + HEADER_END, "not an ExMem file"},
+        HeaderCase{"SnapShotKind", "SnapShot  TORVA980/v0.95" + HEADER_END, "not an ExMem file"}),
+    [](const testing::TestParamInfo<HeaderCase>& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(FilesExMem, AMissingFileShowsTheSystemsText) {
     load(true);

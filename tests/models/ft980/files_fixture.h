@@ -89,6 +89,29 @@ struct FrameValues {
     }
 };
 
+// Everything a SnapShot or ExMem load may change, as bytes: the frame values, the ExMem list,
+// its current index and the frame's view.
+struct LoadedState {
+    FrameValues frames;
+    ExMemEntry exmems[EXMEM_COUNT];
+    int16_t index;
+    ExMemView view;
+
+    static LoadedState now() {
+        LoadedState v;
+        std::memset(&v, 0, sizeof v);
+        const FrameValues frames = FrameValues::now();
+        std::memcpy(&v.frames, &frames, sizeof frames);
+        std::memcpy(v.exmems, exmem_list, sizeof v.exmems);
+        v.index = exmem_index;
+        std::memcpy(&v.view, &exmem_view, sizeof v.view);
+        return v;
+    }
+    bool operator==(const LoadedState& other) const {
+        return std::memcmp(this, &other, sizeof *this) == 0;
+    }
+};
+
 // What ends a header line: CR LF and the end-of-file byte.
 inline const std::string HEADER_END = "\r\n\x1a";
 

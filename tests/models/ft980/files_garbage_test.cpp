@@ -1,4 +1,5 @@
 // Cut and damaged files: the readers stop where the format says and never read past the text.
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -7,39 +8,49 @@
 
 namespace {
 
-struct PrefixRule {
-    size_t refused_from, refused_to;  // prefixes of these lengths are refused by the header test
-    size_t loads_from;                // from this length on, the file loads; between: it ends early
-};
-
-FileLoad expected_for(size_t n, const PrefixRule& rule) {
-    if (n >= rule.refused_from && n <= rule.refused_to) return FileLoad::REFUSED;
-    return n >= rule.loads_from ? FileLoad::LOADED : FileLoad::ENDED;
-}
-
 class FilesGarbage : public FilesTest {};
 
-// Up to the 24 header characters the kind word or the tag is incomplete; the status block is
-// the last 34 bytes, and a file that reaches into it loads.
-TEST_F(FilesGarbage, EveryPrefixOfTheSnapShot) {
-    const std::string text = golden("RADIO.SNP");
-    const PrefixRule rule{1, 23, text.size() - 34 + 1};
+// A file cut short ends early and changes nothing; only from loads_from on does it load. Before
+// each load, reset sets values that differ from the file's.
+void every_prefix(const std::string& text, size_t loads_from, void (*reset)(),
+                  FileLoad (*load)(std::string_view)) {
     for (size_t n = 0; n <= text.size(); ++n) {
-        model_defaults_load();
-        EXPECT_EQ(snapshot_text_load(std::string_view(text.data(), n)), expected_for(n, rule)) << n;
+        reset();
+        const LoadedState before = LoadedState::now();
+        const FileLoad result = load(std::string_view(text.data(), n));
+        EXPECT_EQ(result.fault, n >= loads_from ? FileFault::NONE : FileFault::ENDS_EARLY) << n;
+        if (result.fault != FileFault::NONE) {
+            EXPECT_TRUE(LoadedState::now() == before) << n;
+        }
     }
 }
 
-// A kind word of at most two blanks is no word at all; "ExMems" with an empty tag sorts low
-// enough; a file that reaches into the 100th row loads.
-TEST_F(FilesGarbage, EveryPrefixOfTheExMemFile) {
-    const std::string text = golden("EXMEMS.EM");
-    const PrefixRule rule{3, 7, 27 + 99 * 71 + 1};
-    for (size_t n = 0; n <= text.size(); ++n)
-        EXPECT_EQ(exmem_text_load(std::string_view(text.data(), n)), expected_for(n, rule)) << n;
+// The status block's last number ends the SnapShot: only the whole file loads.
+TEST_F(FilesGarbage, EveryPrefixOfTheSnapShot) {
+    const std::string text = golden("RADIO.SNP");
+    every_prefix(
+        text, text.size(),
+        [] {
+            model_defaults_load();
+            comment_set(memory_table[0], "before the load");
+            snapshot_reserved = 7;
+        },
+        snapshot_text_load);
 }
 
-// Bytes changed at random (a fixed seed): whatever is loaded, the frames can still be drawn.
+// An ExMem file that reaches the closing quote of its 100th row loads.
+TEST_F(FilesGarbage, EveryPrefixOfTheExMemFile) {
+    every_prefix(
+        golden("EXMEMS.EM"), 27 + 99 * 71 + 69,
+        [] {
+            exmem_init();
+            comment_set(exmem_list[0], "before the load");
+        },
+        exmem_text_load);
+}
+
+// Bytes changed at random (a fixed seed): whatever is loaded, the frames can still be drawn and
+// every comment keeps its full length.
 TEST_F(FilesGarbage, DamagedFilesLoadOrFailQuietly) {
     std::mt19937 random(980);
     for (const char* name : {"RADIO.SNP", "EXMEMS.EM"}) {
@@ -54,8 +65,9 @@ TEST_F(FilesGarbage, DamagedFilesLoadOrFailQuietly) {
             exmem_text_load(text);
         }
     }
+    for (const ExMemEntry& entry : exmem_list) EXPECT_EQ(std::strlen(entry.comment), 55u);
+    for (const ExMemEntry& entry : memory_table) EXPECT_EQ(std::strlen(entry.comment), 55u);
     exmem_show();
-    SUCCEED();
 }
 
 // A mode far out of range is not taken: the entry keeps the mode it had.
@@ -63,7 +75,7 @@ TEST_F(FilesGarbage, HugeNumbers) {
     std::string text = golden("EXMEMS.EM");
     text.replace(text.find(",4,"), 3, ",99999999999999999999,");
     exmem_list[0].mode = 1;
-    EXPECT_EQ(exmem_text_load(text), FileLoad::LOADED);
+    EXPECT_EQ(exmem_text_load(text).fault, FileFault::NONE);
     EXPECT_EQ(exmem_list[0].mode, 1);
     exmem_index = 0;
     exmem_show();

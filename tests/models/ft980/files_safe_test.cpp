@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Writes, FilesSafeFaults,
                                          WriteFault{"DiskFullPartWay", 1000, -1, ENOSPC, ENOSPC},
                                          WriteFault{"InputOutputError", 2048, -1, EIO, EIO},
                                          WriteFault{"NothingWritten", 10, 0, 0, EIO}),
-                         [](const testing::TestParamInfo<WriteFault>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<WriteFault>& test_info) {
+                             return std::string(test_info.param.name);
                          });
 
 // Interrupted writes are taken up again; short writes are continued.
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Names, FilesSafeNames,
                          testing::Values(NameCase{"Empty", "", ENOENT},
                                          NameCase{"Directory", "DIR.SNP", EISDIR},
                                          NameCase{"NoSuchDirectory", "NONE/RADIO.SNP", ENOENT}),
-                         [](const testing::TestParamInfo<NameCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<NameCase>& test_info) {
+                             return std::string(test_info.param.name);
                          });
 
 // Permissions, checked as an ordinary user: a read-only file or directory is left alone.

@@ -9,14 +9,14 @@
 
 namespace {
 
-// Every case scans "%4s,%d,'%3c'" into a word, a number and three characters, all preset.
+// Every case scans "%4s,%d,%3q" into a word, a number and a quoted text, all preset.
 struct ScanCase {
     const char* name;
     std::string input;
     int result;
     const char* word;  // afterwards
     int number;
-    const char* chars;
+    std::string quoted;
     size_t position;  // where the next scan starts; npos: after the whole input
 };
 
@@ -26,13 +26,13 @@ TEST_P(FilesScan, StoresUpToTheFirstMismatch) {
     const ScanCase& c = GetParam();
     char word[5] = "----";
     int number = -7;
-    char chars[3] = {'=', '=', '='};
+    char quoted[4] = "===";
     FileScan scan(c.input);
-    EXPECT_EQ(scan.scan("%4s,%d,'%3c'", {scan_word(word), scan_int(&number), scan_chars(chars)}),
+    EXPECT_EQ(scan.scan("%4s,%d,%3q", {scan_word(word), scan_int(&number), scan_quoted(quoted)}),
               c.result);
     EXPECT_STREQ(word, c.word);
     EXPECT_EQ(number, c.number);
-    EXPECT_EQ(std::string(chars, 3), c.chars);
+    EXPECT_EQ(std::string(quoted, sizeof quoted), c.quoted + '\0');
     EXPECT_EQ(scan.position(), c.position == std::string::npos ? c.input.size() : c.position);
 }
 
@@ -40,35 +40,49 @@ constexpr size_t ALL = std::string::npos;  // the whole input consumed
 
 INSTANTIATE_TEST_SUITE_P(
     Directives, FilesScan,
-    testing::Values(ScanCase{"All", "abcd,12,'x y'", 3, "abcd", 12, "x y", ALL},
-                    // %s skips leading white space and takes non-blank characters up to its width.
-                    ScanCase{"WordAfterBlanks", " \r\n\tabcd,1,'abc'", 3, "abcd", 1, "abc", ALL},
-                    ScanCase{"ShortWordTakesTheComma", "ab,1,'abc'", 1, "ab,1", -7, "===", 5},
-                    ScanCase{"WordAtWidth", "abcdef,1", 1, "abcd", -7, "===", 4},
-                    ScanCase{"WordEndsAtABlank", "ab ,1,'abc'", 1, "ab", -7, "===", 2},
-                    // %d: leading blanks and a sign; the number ends at the first non-digit.
-                    ScanCase{"Negative", "abcd, -42,'q'", 2, "abcd", -42, "===", ALL},
-                    ScanCase{"Plus", "abcd,+5,'qqq'", 3, "abcd", 5, "qqq", ALL},
-                    ScanCase{"NotANumber", "abcd,x,'qqq'", 1, "abcd", -7, "===", 5},
-                    ScanCase{"SignAlone", "abcd,-x", 1, "abcd", -7, "===", 6},
-                    ScanCase{"Largest", "abcd,2147483647,'qqq'", 3, "abcd", INT_MAX, "qqq", ALL},
-                    ScanCase{"TooLarge", "abcd,99999999999999999999,'qqq'", 3, "abcd", INT_MAX,
-                             "qqq", ALL},
-                    ScanCase{"Smallest", "abcd,-2147483648,'qqq'", 3, "abcd", INT_MIN, "qqq", ALL},
-                    ScanCase{"TooSmall", "abcd,-2147483649,'qqq'", 3, "abcd", INT_MIN, "qqq", ALL},
-                    // %c takes blanks and quotes by count.
-                    ScanCase{"CharsTakeQuotes", "abcd,1,'''''", 3, "abcd", 1, "'''", ALL},
-                    ScanCase{"CharsTakeBlanks", "abcd,1,' b '", 3, "abcd", 1, " b ", ALL},
-                    // A literal that differs stays unread.
-                    ScanCase{"LiteralMismatch", "abcd;1", 1, "abcd", -7, "===", 4},
-                    // End of input: SCAN_EOF only before the first value.
-                    ScanCase{"Empty", "", SCAN_EOF, "----", -7, "===", 0},
-                    ScanCase{"OnlyBlanks", " \r\n ", SCAN_EOF, "----", -7, "===", ALL},
-                    ScanCase{"EndsAfterTheWord", "abcd", 1, "abcd", -7, "===", ALL},
-                    ScanCase{"EndsBeforeTheNumber", "abcd,", 1, "abcd", -7, "===", ALL},
-                    // Too few characters for %3c: none stored, all consumed.
-                    ScanCase{"CharsCut", "abcd,3,'xy", 2, "abcd", 3, "===", ALL}),
-    [](const testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        ScanCase{"All", "abcd,12,'x y'", 3, "abcd", 12, "x y", ALL},
+        // %s skips leading white space and takes non-blank characters up to its width.
+        ScanCase{"WordAfterBlanks", " \r\n\tabcd,1,'abc'", 3, "abcd", 1, "abc", ALL},
+        ScanCase{"ShortWordTakesTheComma", "ab,1,'abc'", 1, "ab,1", -7, "===", 5},
+        ScanCase{"WordAtWidth", "abcdef,1", 1, "abcd", -7, "===", 4},
+        ScanCase{"WordEndsAtABlank", "ab ,1,'abc'", 1, "ab", -7, "===", 2},
+        // %d: leading blanks and a sign; the number ends at the first non-digit.
+        ScanCase{"Negative", "abcd, -42,'qqq'", 3, "abcd", -42, "qqq", ALL},
+        ScanCase{"Plus", "abcd,+5,'qqq'", 3, "abcd", 5, "qqq", ALL},
+        ScanCase{"NotANumber", "abcd,x,'qqq'", 1, "abcd", -7, "===", 5},
+        ScanCase{"SignAlone", "abcd,-x", 1, "abcd", -7, "===", 6},
+        ScanCase{"Largest", "abcd,2147483647,'qqq'", 3, "abcd", INT_MAX, "qqq", ALL},
+        ScanCase{"TooLarge", "abcd,99999999999999999999,'qqq'", 3, "abcd", INT_MAX, "qqq", ALL},
+        ScanCase{"Smallest", "abcd,-2147483648,'qqq'", 3, "abcd", INT_MIN, "qqq", ALL},
+        ScanCase{"TooSmall", "abcd,-2147483649,'qqq'", 3, "abcd", INT_MIN, "qqq", ALL},
+        // %q: the text up to the last quote on its line, padded or cut to its width.
+        ScanCase{"QuotesInsideAreKept", "abcd,1,'''''", 3, "abcd", 1, "'''", ALL},
+        ScanCase{"BlanksAreKept", "abcd,1,' b '", 3, "abcd", 1, " b ", ALL},
+        ScanCase{"ShortIsPadded", "abcd,1,'x'", 3, "abcd", 1, "x  ", ALL},
+        ScanCase{"EmptyIsBlanks", "abcd,1,''", 3, "abcd", 1, "   ", ALL},
+        ScanCase{"LongIsCut", "abcd,1,'wxyz'", 3, "abcd", 1, "wxy", ALL},
+        ScanCase{"ClosesAtTheLastQuoteOfItsLine", "abcd,1,'a'b'\r\n'", 3, "abcd", 1, "a'b", 12},
+        ScanCase{"LineFeedEndsTheLine", "abcd,1,'a'\nb'", 3, "abcd", 1, "a  ", 10},
+        ScanCase{"ControlBytesAreKept", "abcd,1,'\x08\x01\x7f'", 3, "abcd", 1, "\x08\x01\x7f", ALL},
+        ScanCase{"NulIsABlank", std::string("abcd,1,'a\0b'", 12), 3, "abcd", 1, "a b", ALL},
+        // Without both quotes on one line the text is not taken and stays unread.
+        ScanCase{"NoClosingQuoteBeforeCr", "abcd,1,'ab\r\n'", 2, "abcd", 1, "===", 7},
+        ScanCase{"NoClosingQuoteBeforeLf", "abcd,1,'ab\n'", 2, "abcd", 1, "===", 7},
+        ScanCase{"NoOpeningQuote", "abcd,1,abc'", 2, "abcd", 1, "===", 7},
+        // A literal that differs stays unread.
+        ScanCase{"LiteralMismatch", "abcd;1", 1, "abcd", -7, "===", 4},
+        // End of input: SCAN_EOF only before the first value.
+        ScanCase{"Empty", "", SCAN_EOF, "----", -7, "===", 0},
+        ScanCase{"OnlyBlanks", " \r\n ", SCAN_EOF, "----", -7, "===", ALL},
+        ScanCase{"EndsAfterTheWord", "abcd", 1, "abcd", -7, "===", ALL},
+        ScanCase{"EndsBeforeTheNumber", "abcd,", 1, "abcd", -7, "===", ALL},
+        ScanCase{"EndsBeforeTheText", "abcd,3,", 2, "abcd", 3, "===", ALL},
+        // The input ends before the closing quote: none stored, all consumed.
+        ScanCase{"EndsAfterTheOpeningQuote", "abcd,3,'", 2, "abcd", 3, "===", ALL},
+        ScanCase{"EndsInsideTheText", "abcd,3,'xy", 2, "abcd", 3, "===", ALL},
+        ScanCase{"EndsAfterAQuoteInsideTheText", "abcd,3,'x' y", 2, "abcd", 3, "===", ALL}),
+    [](const testing::TestParamInfo<ScanCase>& test_info) { return std::string(test_info.param.name); });
 
 TEST(FilesScanFormat, WhiteSpaceInTheFormatSkipsAnyAmountIncludingNone) {
     char a[4] = "", b[4] = "";
@@ -99,8 +113,9 @@ TEST(FilesScanFormat, TargetsThatDoNotFitEndTheScan) {
     FileScan wide("abcdef");
     EXPECT_EQ(wide.scan("%5s", {scan_word(small)}), 0);
     EXPECT_STREQ(small, "--");
-    FileScan chars("abcdef");
-    EXPECT_EQ(chars.scan("%4c", {scan_chars(small)}), 0);
+    FileScan quoted("'abcdef'");
+    EXPECT_EQ(quoted.scan("%3q", {scan_quoted(small)}), 0);
+    EXPECT_STREQ(small, "--");
     FileScan kind("12");
     EXPECT_EQ(kind.scan("%d", {scan_word(small)}), 0);
     FileScan missing("12 13");
@@ -117,6 +132,18 @@ TEST(FilesScanFormat, ValuesAtTheEndOfTheBuffer) {
     EXPECT_EQ(scan.scan("%9s,%d", {scan_word(word), scan_int(&number)}), 2);
     EXPECT_EQ(number, 9);
     EXPECT_EQ(scan.position(), text.size());
+}
+
+TEST(FilesScanFormat, TheLineCountsLineFeedsCrLfAndLoneCarriageReturns) {
+    FileScan scan("a\r\nb\nc\rd e\r");
+    EXPECT_EQ(scan.line(), 1);
+    char word[2] = "";
+    for (int line : {1, 2, 3, 4, 4}) {
+        EXPECT_EQ(scan.scan("%1s", {scan_word(word)}), 1);
+        EXPECT_EQ(scan.line(), line) << word;
+    }
+    EXPECT_EQ(scan.scan(" ", {}), 0);
+    EXPECT_EQ(scan.line(), 5);
 }
 
 TEST(FilesPrint, AppendsFormattedText) {

@@ -1,6 +1,7 @@
 // A SnapShot load sends the loaded values to radiosim as "Image -> Radio Update" does.
 #include <string>
 
+#include "models/ft980/ft980_operations.h"
 #include "tests/models/ft980/files_fixture.h"
 #include "tests/models/ft980/screen_fixture.h"
 
@@ -49,12 +50,31 @@ TEST_F(FilesSim, ALoadedFileReachesTheRadio) {
     EXPECT_STREQ(text, "4");
 }
 
-TEST_F(FilesSim, ATruncatedFileSendsNothing) {
-    start_frames({});
-    file_put("RADIO.SNP", golden("RADIO.SNP").substr(0, 200));
+struct CutCase {
+    const char* name;
+    size_t length;  // of the golden file's bytes
+};
+
+class FilesSimCut : public FilesSim, public testing::WithParamInterface<CutCase> {};
+
+// A file cut short changes nothing: neither its load nor the next push sends anything.
+TEST_P(FilesSimCut, NeitherTheLoadNorTheNextPushSends) {
+    start_frames({"--ham-freq", "21.300.00", "--channel", "6"});
+    file_put("RADIO.SNP", golden("RADIO.SNP").substr(0, GetParam().length));
+    const FrameValues before = FrameValues::now();
     con.push_keys({K_ENTER, 'x'});
     snapshot_load();
     EXPECT_TRUE(since_mark().empty());
+    EXPECT_TRUE(FrameValues::now() == before);
+    radio_update_from_image();
+    EXPECT_EQ(since_mark(), Lines{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FilesSimCut,
+                         testing::Values(CutCase{"AfterSixRows", 27 + 6 * 71},
+                                         CutCase{"InsideTheStatusBlock", 27 + 13 * 71 + 15}),
+                         [](const testing::TestParamInfo<CutCase>& test_info) {
+                             return std::string(test_info.param.name);
+                         });
 
 }  // namespace

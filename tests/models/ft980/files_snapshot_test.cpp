@@ -4,8 +4,11 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 #include <string>
 
+#include "panel/menu.h"
+#include "radio/memory_frame.h"
 #include "tests/models/ft980/files_fixture.h"
 
 namespace {
@@ -129,10 +132,12 @@ TEST_F(FilesSnapShot, DoubleEscDoesNothing) {
     EXPECT_FALSE(box_shown());
 }
 
+constexpr const char* OTHER_TAG = "from another model/version";
+
 struct HeaderCase {
     const char* name;
     std::string header;  // up to where the rows begin
-    bool loads;
+    const char* reason;  // what the box says; nullptr: the file loads
 };
 
 class FilesSnapShotHeaders : public FilesSnapShot,
@@ -147,30 +152,33 @@ TEST_P(FilesSnapShotHeaders, OnlyThisProgramsOwnTagLoads) {
     snapshot_reserved = 0;
     const FrameValues defaults = FrameValues::now();
     file_put("RADIO.SNP", with_header(file_bytes("RADIO.SNP"), GetParam().header));
-    load(!GetParam().loads);
-    if (GetParam().loads) {
+    const char* reason = GetParam().reason;
+    load(reason != nullptr);
+    if (reason == nullptr) {
         EXPECT_TRUE(FrameValues::now() == in_file);
         EXPECT_FALSE(box_shown());
     } else {
         EXPECT_TRUE(FrameValues::now() == defaults);
-        EXPECT_EQ(box_message(), "RADIO.SNP   :Bad message");
+        EXPECT_EQ(box_message(), std::string("RADIO.SNP   :") + reason);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tags, FilesSnapShotHeaders,
-    testing::Values(HeaderCase{"Own", "SnapShot  TORVA980/v0.95" + HEADER_END, true},
-                    // The end-of-file byte and the blanks are matched, not required.
-                    HeaderCase{"OwnWithoutEndByte", "SnapShot  TORVA980/v0.95\r\n", true},
-                    HeaderCase{"OwnOneBlank", "SnapShot TORVA980/v0.95" + HEADER_END, true},
-                    HeaderCase{"SmallS", "Snapshot  TORVA980/v0.95" + HEADER_END, false},
-                    HeaderCase{"ExMemKind", "  ExMems  TORVA980/v0.95" + HEADER_END, false},
-                    HeaderCase{"OlderTag", "SnapShot  TORVA980/v0.94" + HEADER_END, false},
-                    HeaderCase{"NewerTag", "SnapShot  TORVA980/v0.96" + HEADER_END, false},
-                    HeaderCase{"OtherModel", "SnapShot  TORVA747/v0.95" + HEADER_END, false},
-                    HeaderCase{"LongerTag", "SnapShot  TORVA980/v0.95x" + HEADER_END, false},
-                    HeaderCase{"KindOnly", "SnapShot" + HEADER_END, false}),
-    [](const testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
+    testing::Values(
+        HeaderCase{"Own", "SnapShot  TORVA980/v0.95" + HEADER_END, nullptr},
+        // The end-of-file byte and the blanks are matched, not required.
+        HeaderCase{"OwnWithoutEndByte", "SnapShot  TORVA980/v0.95\r\n", nullptr},
+        HeaderCase{"OwnOneBlank", "SnapShot TORVA980/v0.95" + HEADER_END, nullptr},
+        HeaderCase{"SmallS", "Snapshot  TORVA980/v0.95" + HEADER_END, "not a SnapShot file"},
+        HeaderCase{"ExMemKind", "  ExMems  TORVA980/v0.95" + HEADER_END, "not a SnapShot file"},
+        HeaderCase{"OlderTag", "SnapShot  TORVA980/v0.94" + HEADER_END, OTHER_TAG},
+        HeaderCase{"NewerTag", "SnapShot  TORVA980/v0.96" + HEADER_END, OTHER_TAG},
+        HeaderCase{"OtherModel", "SnapShot  TORVA747/v0.95" + HEADER_END, OTHER_TAG},
+        HeaderCase{"LongerTag", "SnapShot  TORVA980/v0.95x" + HEADER_END, OTHER_TAG},
+        // The first row's frequency is taken for the tag.
+        HeaderCase{"KindOnly", "SnapShot" + HEADER_END, OTHER_TAG}),
+    [](const testing::TestParamInfo<HeaderCase>& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(FilesSnapShot, AMissingFileShowsTheSystemsText) {
     const FrameValues before = FrameValues::now();
@@ -182,47 +190,178 @@ TEST_F(FilesSnapShot, AMissingFileShowsTheSystemsText) {
 TEST_F(FilesSnapShot, AnEmptyFileIsRefused) {
     file_put("RADIO.SNP", "");
     load(true);
-    EXPECT_EQ(box_message(), "RADIO.SNP   :No data available");
+    EXPECT_EQ(box_message(), "RADIO.SNP   :file ends early");
 }
 
-// The rows read before the end stay; what follows keeps its value.
-TEST_F(FilesSnapShot, ATruncatedFileKeepsTheRowsReadBeforeTheEnd) {
+constexpr size_t HEADER_BYTES = 27;
+constexpr size_t ROW_BYTES = 71;
+constexpr size_t STATUS_BYTES = 36;  // "00.002.50\r\n 00.001.20\r\n1,12,3,9,1,-5"
+constexpr size_t FILE_BYTES = HEADER_BYTES + 13 * ROW_BYTES + STATUS_BYTES;
+
+// The file of values_change cut to `length` bytes, and from row `row` on (13: the status block)
+// its first `from` replaced by `to`.
+struct RefusedCase {
+    const char* name;
+    size_t length;
+    int row;
+    const char* from;  // nullptr: nothing replaced
+    const char* to;
+    const char* reason;
+};
+
+class FilesSnapShotRefused : public FilesSnapShot,
+                             public testing::WithParamInterface<RefusedCase> {};
+
+// Nothing of the file is taken: the values and the ExMem list are as before the load.
+TEST_P(FilesSnapShotRefused, ChangesNothing) {
+    const RefusedCase& c = GetParam();
     values_change();
     save();
-    const std::string bytes = file_bytes("RADIO.SNP");
-    const FrameValues in_file = FrameValues::now();
+    std::string text = file_bytes("RADIO.SNP").substr(0, c.length);
+    ASSERT_EQ(file_bytes("RADIO.SNP").size(), FILE_BYTES);
+    if (c.from) {
+        const size_t at = text.find(c.from, HEADER_BYTES + c.row * ROW_BYTES);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, std::strlen(c.from), c.to);
+    }
+    file_put("RADIO.SNP", text);
     model_defaults_load();
     snapshot_reserved = 0;
-    const FrameValues defaults = FrameValues::now();
-    // Header and the first five rows, and half of the sixth.
-    file_put("RADIO.SNP", bytes.substr(0, 27 + 5 * 71 + 30));
+    const LoadedState before = LoadedState::now();
     load(true);
-    EXPECT_EQ(box_message(), "RADIO.SNP   :No data available");
-    const FrameValues now = FrameValues::now();
-    EXPECT_EQ(
-        std::memcmp(&now.state.band_rows, &in_file.state.band_rows, sizeof now.state.band_rows), 0);
-    EXPECT_EQ(std::memcmp(&now.state.memory_row, &in_file.state.memory_row, sizeof(ExMemEntry)), 0);
-    EXPECT_EQ(std::memcmp(now.table, in_file.table, 2 * sizeof(ExMemEntry)), 0);
-    // Channel 2: frequency and mode read, the comment cut short.
-    EXPECT_STREQ(now.table[2].freq, "05.123.45");
-    EXPECT_EQ(now.table[2].mode, 2);
-    EXPECT_STREQ(now.table[2].comment, defaults.table[2].comment);
-    EXPECT_EQ(std::memcmp(now.table + 3, defaults.table + 3, 7 * sizeof(ExMemEntry)), 0);
-    EXPECT_STREQ(now.state.tune_step, defaults.state.tune_step);
+    EXPECT_EQ(box_message(), std::string("RADIO.SNP   :") + c.reason);
+    EXPECT_TRUE(LoadedState::now() == before);
 }
 
-// Rows whose fields do not match the format: the conversion stops, the rest keeps its value.
-TEST_F(FilesSnapShot, AMismatchStopsTheConversion) {
-    std::string bytes = golden("RADIO.SNP");
-    bytes.replace(bytes.find("03.015.56,4,'"), 13, "03.700.00;6,'");
-    file_put("RADIO.SNP", bytes);
-    comment_set(status_frame_state.band_rows[0], "kept");
-    load(true);
-    const ExMemEntry& gen = status_frame_state.band_rows[0];
-    EXPECT_STREQ(gen.freq, "03.700.00");
-    EXPECT_EQ(gen.mode, 4);
-    EXPECT_EQ(std::string(gen.comment, 4), "kept");
+constexpr char ENDS_EARLY[] = "file ends early";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FilesSnapShotRefused,
+    testing::Values(
+        RefusedCase{"HeaderOnly", HEADER_BYTES, 0, nullptr, nullptr, ENDS_EARLY},
+        RefusedCase{"CutInsideTheSixthRow", HEADER_BYTES + 5 * ROW_BYTES + 30, 0, nullptr, nullptr,
+                    ENDS_EARLY},
+        RefusedCase{"CutAfterSixRows", HEADER_BYTES + 6 * ROW_BYTES, 0, nullptr, nullptr,
+                    ENDS_EARLY},
+        RefusedCase{"CutInsideTheStatusBlock", FILE_BYTES - 30, 0, nullptr, nullptr, ENDS_EARLY},
+        RefusedCase{"LastNumberMissing", FILE_BYTES - 2, 0, nullptr, nullptr, ENDS_EARLY},
+        RefusedCase{"RowMismatch", FILE_BYTES, 0, "03.015.56,4,'", "03.700.00;6,'",
+                    "damaged line 2"},
+        // Channel 3, the seventh row, on the eighth line.
+        RefusedCase{"NoClosingQuote", FILE_BYTES, 6, "'\r\n", "\r\n", "damaged line 8"},
+        RefusedCase{"StatusMismatch", FILE_BYTES, 13, "1,12,3", "1,12,x", "damaged line 17"}),
+    [](const testing::TestParamInfo<RefusedCase>& test_info) { return std::string(test_info.param.name); });
+
+constexpr int COMMENT_COLUMN = 24, FREQ_COLUMN = 9, MODE_COLUMN = 19;
+constexpr int CHANNEL_ROW_FIRST = 10;
+
+// The file as an editor that strips trailing blanks and writes LF line ends leaves it.
+std::string editor_saved(const std::string& text) {
+    std::istringstream lines(text);
+    std::string out;
+    for (std::string line; std::getline(lines, line); out += line + '\n') {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.size() < 2 || line.back() != '\'') continue;
+        const size_t last = line.find_last_not_of(' ', line.size() - 2);
+        line.erase(last + 1, line.size() - 2 - last);
+    }
+    return out;
 }
+
+// A screen row as before with the entry's fields drawn over it: every byte of the comment one
+// cell in its place, the row's other cells and the frame's side as they were.
+std::string row_drawn(std::string row, const ExMemEntry& entry) {
+    std::string mode = MODE_MENU.items[entry.mode];
+    mode.resize(static_cast<size_t>(menu_width(&MODE_MENU)), ' ');
+    row.replace(FREQ_COLUMN - 1, FREQ_TEXT_CHARS, entry.freq);
+    row.replace(MODE_COLUMN - 1, mode.size(), mode);
+    row.replace(COMMENT_COLUMN - 1, COMMENT_LENGTH, entry.comment);
+    return row;
+}
+
+// Bytes below 0x20 and 0x7F that a console would act on, and ones it would show.
+constexpr char CONTROLS_COMMENT[] = "bs\x08 soh\x01 bel\x07 esc\x1b ff\x0c tab\t del\x7f";
+
+// Every comment padded to its 55 characters; the memory frame's rows drawn cell for cell, the
+// status frame's comments in place, and nothing below the frames touched.
+TEST_F(FilesSnapShot, UnpaddedCommentsLoadPaddedAndAreDrawnInTheirRows) {
+    values_change();
+    comment_set(memory_table[4], CONTROLS_COMMENT);
+    comment_set(memory_table[5], "it's 'quoted'");
+    save();
+    const FrameValues saved = FrameValues::now();
+    const std::string text = editor_saved(file_bytes("RADIO.SNP"));
+    ASSERT_NE(text.find("\n21.250.00,7,''\n"), std::string::npos);
+    file_put("RADIO.SNP", text);
+    model_defaults_load();
+    snapshot_reserved = 0;
+    status_frame_show(1);
+    memory_frame_show(1);
+    const Screen before = screen_cells();
+    load();
+    EXPECT_FALSE(box_shown());
+    EXPECT_TRUE(FrameValues::now() == saved);
+    const Screen after = screen_cells();
+    for (int n = 0; n < MEMORY_TABLE_SIZE; ++n) {
+        SCOPED_TRACE(n);
+        const int row = CHANNEL_ROW_FIRST + n;
+        // Column 1 holds the channel mark, which follows the loaded channel.
+        EXPECT_EQ(screen_row(after, row).substr(1),
+                  row_drawn(screen_row(before, row), memory_table[n]).substr(1));
+    }
+    EXPECT_EQ(screen_cell(COMMENT_COLUMN + 2, CHANNEL_ROW_FIRST + 4).ch, 0x08);
+    const ExMemEntry* status_rows[] = {&status_frame_state.band_rows[0],
+                                       &status_frame_state.band_rows[1],
+                                       &status_frame_state.memory_row};
+    for (int i = 0; i < 3; ++i) {
+        const int row = 3 + i;
+        EXPECT_EQ(screen_row(after, row).substr(COMMENT_COLUMN - 1),
+                  screen_row(before, row)
+                      .replace(COMMENT_COLUMN - 1, COMMENT_LENGTH, status_rows[i]->comment)
+                      .substr(COMMENT_COLUMN - 1))
+            << row;
+    }
+    for (int row = CHANNEL_ROW_FIRST + MEMORY_TABLE_SIZE; row <= SCREEN_ROWS; ++row)
+        EXPECT_EQ(screen_row(after, row), screen_row(before, row)) << row;
+}
+
+struct CommentCase {
+    const char* name;
+    std::string in_file;  // between the quotes
+    std::string loaded;   // the comment's 55 characters
+};
+
+class FilesSnapShotComments : public FilesSnapShot,
+                              public testing::WithParamInterface<CommentCase> {};
+
+// Channel 3's comment: loaded to its full length and drawn cell for cell in its row.
+TEST_P(FilesSnapShotComments, LoadToTheFieldsLengthAndDrawAsCells) {
+    const CommentCase& c = GetParam();
+    ASSERT_EQ(c.loaded.size(), 55u);
+    std::string text = golden("RADIO.SNP");
+    const size_t quote = text.find('\'', HEADER_BYTES + 6 * ROW_BYTES);
+    text.replace(quote, COMMENT_LENGTH + 2, "'" + c.in_file + "'");
+    file_put("RADIO.SNP", text);
+    memory_frame_show(1);
+    const std::string before = screen_row_text(CHANNEL_ROW_FIRST + 3);
+    load();
+    EXPECT_FALSE(box_shown());
+    EXPECT_EQ(std::string(memory_table[3].comment), c.loaded);
+    EXPECT_EQ(screen_row_text(CHANNEL_ROW_FIRST + 3), row_drawn(before, memory_table[3]));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, FilesSnapShotComments,
+    testing::Values(
+        CommentCase{"Short", "chan 3", "chan 3" + std::string(49, ' ')},
+        CommentCase{"Empty", "", std::string(55, ' ')},
+        CommentCase{"QuotesInside", "it's 'x'", "it's 'x'" + std::string(47, ' ')},
+        CommentCase{"LongerIsCut", std::string(50, '-') + "0123456789",
+                    std::string(50, '-') + "01234"},
+        CommentCase{"Controls", CONTROLS_COMMENT,
+                    CONTROLS_COMMENT + std::string(55 - std::strlen(CONTROLS_COMMENT), ' ')},
+        CommentCase{"NulIsABlank", std::string("a\0b", 3), "a b" + std::string(52, ' ')}),
+    [](const testing::TestParamInfo<CommentCase>& test_info) { return std::string(test_info.param.name); });
 
 // Values out of their range, and words that are no frequency text, keep what the frames held.
 TEST_F(FilesSnapShot, ValuesOutOfRangeAreNotTaken) {

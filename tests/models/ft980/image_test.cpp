@@ -99,7 +99,7 @@ TEST_P(SlotOffsets, LocateRecord) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ft980, SlotOffsets, testing::ValuesIn(OFFSET_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 TEST(SlotCodes, Values) {
     const SlotCode codes[] = {SLOT_GEN_VFO, SLOT_HAM_VFO,   SLOT_CLARIFIER, SLOT_MEMORY_0, SLOT_MEM,

@@ -205,7 +205,7 @@ TEST_P(Operations, SendExactlyTheirCommands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ft980, Operations, testing::ValuesIn(OPERATION_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 using Composite = SimRadio;
 

@@ -181,7 +181,7 @@ TEST_P(PushCases, SendOnlyWhatDiffers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ft980, PushCases, testing::ValuesIn(PUSH_CASES),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_info) { return std::string(test_info.param.name); });
 
 // A row the radio cannot take is not written; the refresh that ends the push puts the radio's
 // value back.

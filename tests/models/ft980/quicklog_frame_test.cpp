@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FramesShown{"OverMemory", false, true, BOX_TOP, JUNCTION},
                     FramesShown{"BetweenStatusAndMemory", true, true, with_up_tees(JUNCTION),
                                 JUNCTION}),
-    [](const testing::TestParamInfo<FramesShown>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FramesShown>& test_info) { return test_info.param.name; });
 
 TEST_F(QuickLog, OpensItsBoxOnlyOnce) {
     quicklog_frame_show(1);

@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LogFailure{"IsADirectory", [] { fs::create_directory("SESSION.LOG"); }, EISDIR},
                     LogFailure{"OnAFullDevice",
                                [] { fs::create_symlink("/dev/full", "SESSION.LOG"); }, ENOSPC}),
-    [](const testing::TestParamInfo<LogFailure>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<LogFailure>& test_info) { return test_info.param.name; });
 
 TEST_F(SessionLog, AFailureInsideTheMenuReturnsToIt) {
     fs::create_directory("SESSION.LOG");

@@ -19,6 +19,7 @@ struct BoxCase {
     int error;
     std::string message;
     int column;
+    const char* reason = nullptr;  // given to error_box_file instead of errno's text
 };
 
 class ErrorBoxText : public ShellTest, public testing::WithParamInterface<BoxCase> {};
@@ -29,7 +30,10 @@ TEST_P(ErrorBoxText, CentredOnRowFourteen) {
     Screen before = screen_cells();
     con.push_key('x');
     errno = c.error;
-    error_box(c.kind, c.file);
+    if (c.reason)
+        error_box_file(c.file, c.reason);
+    else
+        error_box(c.kind, c.file);
 
     ASSERT_EQ(at_key.size(), 1u);
     const Screen& shown = at_key[0];
@@ -54,7 +58,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "SESSION.LOG:No such file or directory", 21},
         // The name field's trailing blanks are kept.
         BoxCase{"FileNameWithBlanks", ERROR_BOX_FILE, "RADIO.SNP   ", EACCES,
-                "RADIO.SNP   :Permission denied", 24}),
+                "RADIO.SNP   :Permission denied", 24},
+        // A reason of the caller's instead of the stale errno; 12 + 1 + 26 characters.
+        BoxCase{"FileWithReason", ERROR_BOX_FILE, "RADIO.SNP   ", ENOENT,
+                "RADIO.SNP   :from another model/version", 20, "from another model/version"},
+        BoxCase{"FileWithReasonNoName", ERROR_BOX_FILE, "", ENOENT, ":file ends early", 31,
+                "file ends early"}),
     [](const testing::TestParamInfo<BoxCase>& c) { return std::string(c.param.name); });
 
 TEST_F(ErrorBox, OtherKindsShowNothing) {

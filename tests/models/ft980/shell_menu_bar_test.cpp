@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                             1,
                             {K_F1, '3', 'x', K_UP, K_DOWN, K_ESC, key_alt('X'), K_HOME, K_ENTER},
                             1}),
-    [](const testing::TestParamInfo<BarCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BarCase>& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(MenuBar, LetterMovesWithoutOpening) {
     con.push_key('f');

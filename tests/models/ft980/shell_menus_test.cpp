@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UnbuiltCase{"ViewALogFile", log_menu, {'v'}, 1},
                     UnbuiltCase{"SearchALogFile", log_menu, {'s'}, 1},
                     UnbuiltCase{"Information", other_menu, {'i'}, 1}),
-    [](const testing::TestParamInfo<UnbuiltCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<UnbuiltCase>& test_info) { return std::string(test_info.param.name); });
 
 TEST_F(Menus, MenuBarOnlyFromTheFramesMenu) {
     frame_flags = {1, 1, 0, 0};

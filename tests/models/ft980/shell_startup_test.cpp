@@ -66,8 +66,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, QuitKeys,
                                          QuitCase{"HotKeyN", {'n', K_ENTER}, false},
                                          QuitCase{"AltYChooses", {K_LEFT, key_alt('Y')}, true},
                                          QuitCase{"DoubleEsc", {K_ESC, K_ESC}, false}),
-                         [](const testing::TestParamInfo<QuitCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<QuitCase>& test_info) {
+                             return std::string(test_info.param.name);
                          });
 
 TEST_F(QuitDialog, LooksAsItShould) {
