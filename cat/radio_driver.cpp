@@ -1,22 +1,17 @@
 #include "cat/radio_driver.h"
 
-#include <cstdio>
-#include <cstdlib>
+#include "platform/installed.h"
 
 namespace {
 
-RadioDriver* installed = nullptr;
+Installed<RadioDriver> installed("radio driver");
 
 }  // namespace
 
 RadioDriver& radio_driver() {
-    if (installed == nullptr) {
-        std::fputs("no radio driver installed\n", stderr);
-        std::abort();
-    }
-    return *installed;
+    return installed.get();
 }
 
 void radio_driver_install(RadioDriver& driver) {
-    installed = &driver;
+    installed.install(driver);
 }

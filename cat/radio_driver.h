@@ -58,8 +58,8 @@ public:
     // What the image holds; no radio traffic.
     virtual FreqText freq_text(SlotCode slot) = 0;
     virtual int mode(SlotCode slot) = 0;
-    virtual char channel_char() = 0;     // the current channel as the frames show it
-    virtual SlotCode vfo_or_mem() = 0;   // slots.vfo or slots.mem: how the radio works now
+    virtual char channel_char() = 0;    // the current channel as the frames show it
+    virtual SlotCode vfo_or_mem() = 0;  // slots.vfo or slots.mem: how the radio works now
     virtual SlotCode current_memory() = 0;
 
     virtual int select(SlotCode slot) = 0;

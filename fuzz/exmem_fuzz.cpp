@@ -5,6 +5,12 @@
 
 #include "memories/exmem_file.h"
 #include "memories/exmem_list_ops.h"
+#include TORVA_MODEL_HEADER
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    radio_model_install(TORVA_MODEL);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     exmem_init();

@@ -6,7 +6,6 @@
 #include "memories/exmem_list.h"
 #include "memories/file_command.h"
 #include "memories/model_files.h"
-#include "radio/model.h"
 
 char exmem_file_name[FILE_NAME_LENGTH + 1] = "EXMEMS.EM   ";
 
@@ -18,13 +17,13 @@ const FileKind EXMEM_FILE{EXMEM_KIND, "not an ExMem file", exmem_header_accepted
 }  // namespace
 
 bool exmem_header_accepted(const char* kind, const char* tag) {
-    return std::strcmp(kind, EXMEM_KIND) == 0 && std::strcmp(model_texts.program_tag, tag) >= 0;
+    return std::strcmp(kind, EXMEM_KIND) == 0 && std::strcmp(file_model().program_tag, tag) >= 0;
 }
 
 std::string exmem_file_text() {
     std::string file;
     file_header_write(file, EXMEM_KIND);
-    for (const ExMemEntry& entry : exmem_list) file_row_write(file, entry);
+    for (const ExMemEntry& entry : exmem_list) file_model().row_write(file, entry);
     return file;
 }
 
@@ -32,7 +31,7 @@ FileLoad exmem_text_load(std::string_view text) {
     FileLoader load(text, {file_load_place(exmem_list)});
     load.header(EXMEM_FILE);
     for (ExMemEntry& entry : exmem_list)
-        load.section([&entry](FileScan& file) { return file_row_read(file, entry); });
+        load.section([&entry](FileScan& file) { return file_model().row_read(file, entry); });
     return load.result();
 }
 

@@ -20,7 +20,7 @@ constexpr int INDEX_FIELD = 0;  // the index digits come first in the panel's ed
 void exmem_show() {
     exmem_load_current();
     cursor_hide();
-    packet_do(&exmem_panel, PF_SHOW);
+    packet_do(exmem_model().panel, PF_SHOW);
     cursor_show();
 }
 
@@ -36,7 +36,7 @@ void exmem_frame_show(int open) {
         }
         screen_low();
     }
-    packet_do(&exmem_panel, PF_SHOW);
+    packet_do(exmem_model().panel, PF_SHOW);
     packet_do(&root_panel, PF_NOP);
     cursor_show();
 }
@@ -45,8 +45,8 @@ void exmem_frame_show(int open) {
 // the list (and a file saved from it) holds what the user sees.
 void exmem_edit() {
     exmem_store_current();
-    packet_do(&exmem_panel, PF_SHOW);
-    packet_do(&exmem_panel, PF_EDIT);
+    packet_do(exmem_model().panel, PF_SHOW);
+    packet_do(exmem_model().panel, PF_EDIT);
     packet_do(&root_panel, PF_NOP);
     exmem_store_current();
 }

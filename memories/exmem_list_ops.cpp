@@ -36,10 +36,10 @@ bool step_to_used(void (*step)()) {
 
 void exmem_init() {
     exmem_index = 0;
-    exmem_view.entry = EXMEM_GREETING;
+    exmem_view.entry = *exmem_model().greeting;
     view_index_set(exmem_index);
     exmem_store_current();
-    for (int n = 1; n <= EXMEM_LAST; ++n) exmem_list[n] = EXMEM_EMPTY_ENTRY;
+    for (int n = 1; n <= EXMEM_LAST; ++n) exmem_list[n] = *exmem_model().empty_entry;
 }
 
 void exmem_store_current() {

@@ -11,15 +11,19 @@ int snapshot_reserved = 0;
 namespace {
 
 FileNameDialog snapshot_dialog("SnapShot File", 21, snapshot_file_name);
-const FileKind SNAPSHOT_FILE{SNAPSHOT_KIND, "not a SnapShot file", snapshot_header_accepted};
+const FileKind SNAPSHOT_FILE{SNAPSHOT_KIND, "not a SnapShot file",
+                             [](const char* kind, const char* tag) {
+                                 return file_model().snapshot_header_accepted(kind, tag);
+                             }};
 
 }  // namespace
 
 std::string snapshot_file_text() {
     std::string file;
     file_header_write(file, SNAPSHOT_KIND);
-    for (const ExMemEntry* row : snapshot_rows()) file_row_write(file, *row);
-    snapshot_status_write(file);
+    const FileModel& model = file_model();
+    for (const ExMemEntry* row : model.snapshot_rows()) model.row_write(file, *row);
+    model.status_write(file);
     return file;
 }
 
@@ -27,9 +31,10 @@ FileLoad snapshot_text_load(std::string_view text) {
     FileLoader load(text, {file_load_place(status_frame_state), file_load_place(memory_table),
                            file_load_place(snapshot_reserved)});
     load.header(SNAPSHOT_FILE);
-    for (ExMemEntry* row : snapshot_rows())
-        load.section([row](FileScan& file) { return file_row_read(file, *row); });
-    load.section(snapshot_status_read);
+    const FileModel& model = file_model();
+    for (ExMemEntry* row : model.snapshot_rows())
+        load.section([&model, row](FileScan& file) { return model.row_read(file, *row); });
+    load.section(model.status_read);
     return load.result();
 }
 

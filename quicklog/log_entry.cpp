@@ -10,7 +10,7 @@ const MenuItems QSL_MENU{QSL_NAMES};
 LogEntry log_entry_initial() {
     LogEntry e{};
     log_text_set(e.date, "00/00/00");
-    std::snprintf(e.frequency, sizeof e.frequency, "%s", quicklog_texts.frequency);
+    std::snprintf(e.frequency, sizeof e.frequency, "%s", quicklog_model().frequency);
     e.mode = 0;
     log_text_set(e.power, "1 kW");
     log_text_set(e.time_on, "17:27");
@@ -19,9 +19,9 @@ LogEntry log_entry_initial() {
     log_text_set(e.rst_sent, "5-9-9");
     log_text_set(e.rst_received, "5-9-9");
     e.qsl_state = 0;
-    log_text_set(e.qsl_text, quicklog_texts.qsl_text);
-    log_text_set(e.remark, quicklog_texts.remark);
+    log_text_set(e.qsl_text, quicklog_model().qsl_text);
+    log_text_set(e.remark, quicklog_model().remark);
     return e;
 }
 
-LogEntry log_entry = log_entry_initial();
+LogEntry log_entry;

@@ -12,7 +12,7 @@ constexpr int LOG_LINE_CHARS = 73;  // the QSL text and remark lines
 struct LogEntry {
     char date[9];        // MM/DD/YY
     char frequency[11];  // in the build's frequency layout
-    int mode;            // index into MODE_NAMES
+    int mode;            // the model's mode index
     char power[6];
     char time_on[6];  // HH:MM
     char time_off[6];
@@ -24,6 +24,7 @@ struct LogEntry {
     char remark[LOG_LINE_CHARS + 1];
 };
 
+// The entry being edited; the start entry once the QuickLog model is installed.
 extern LogEntry log_entry;
 
 extern const char* const QSL_NAMES[];  // by QSL state, ended by nullptr

@@ -1,15 +1,19 @@
-// What the radio model gives the QuickLog: the start texts that name the build or follow its
-// frequency layout, and the layout of a session log record.
+// What a radio model gives the QuickLog: its mode names, the start texts that name the build or
+// follow its frequency layout, and the layout of a session log record. Installed at start-up.
 #pragma once
 
-struct QuickLogTexts {
-    const char* frequency;  // the entry's start frequency, in the build's frequency layout
-    const char* qsl_text;   // the start QSL line, padded with blanks when loaded
-    const char* remark;     // the start remark line, padded with blanks when loaded
-};
-extern const QuickLogTexts quicklog_texts;
+#include "panel/packet.h"
 
-// One whole record from the twelve texts, in the order date, frequency, mode name, power, time
-// on, time off, station worked, R-S-T, My RST, QSL state name, QSL text, remark; every "\n"
-// ends a line.
-extern const char LOG_RECORD_FORMAT[];
+struct QuickLogModel {
+    const MenuItems* mode_menu;  // the log's mode names, by the mode index of the frames
+    const char* frequency;       // the entry's start frequency, in the build's frequency layout
+    const char* qsl_text;        // the start QSL line, padded with blanks when loaded
+    const char* remark;          // the start remark line, padded with blanks when loaded
+    // One whole record from the twelve texts, in the order date, frequency, mode name, power,
+    // time on, time off, station worked, R-S-T, My RST, QSL state name, QSL text, remark; every
+    // "\n" ends a line.
+    const char* record_format;
+};
+
+const QuickLogModel& quicklog_model();
+void quicklog_model_install(const QuickLogModel& model);

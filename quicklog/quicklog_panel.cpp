@@ -2,7 +2,8 @@
 
 #include "panel/keyboard.h"
 #include "quicklog/log_entry.h"
-#include "radio/model.h"
+
+MenuItems quicklog_mode_items;
 
 namespace {
 
@@ -28,7 +29,7 @@ Packet remark_label = packet_label(3, REMARK_ROW, "?");
 
 Packet date = packet_field(P_NP, 3, FIELD_ROW, e.date, DATE_MASK);
 Packet frequency = packet_field(P_USP, 12, FIELD_ROW, e.frequency, nullptr);
-Packet mode = packet_menu(23, FIELD_ROW, &e.mode, &MODE_MENU);
+Packet mode = packet_menu(23, FIELD_ROW, &e.mode, &quicklog_mode_items);
 Packet power = packet_field(P_USP, 28, FIELD_ROW, e.power, nullptr);
 Packet time_on = packet_field(P_NP, 34, FIELD_ROW, e.time_on, TIME_MASK);
 Packet time_off = packet_field(P_NP, 40, FIELD_ROW, e.time_off, TIME_MASK);

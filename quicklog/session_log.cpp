@@ -9,7 +9,6 @@
 #include "panel/menu.h"
 #include "panel/packet.h"
 #include "quicklog/quicklog_model.h"
-#include "radio/model.h"
 #include "shell/error_box.h"
 
 namespace {
@@ -50,13 +49,13 @@ bool record_append(int fd, const std::string& record) {
 }  // namespace
 
 std::string log_record_text(const LogEntry& e) {
-    const char* mode = item_name(MODE_MENU, e.mode);
+    const char* mode = item_name(*quicklog_model().mode_menu, e.mode);
     const char* qsl = item_name(QSL_MENU, e.qsl_state);
     // The model's format takes the twelve texts (quicklog_model.h), so it cannot be a literal.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat-nonliteral"
     const auto format = [&](char* out, size_t size) {
-        return std::snprintf(out, size, LOG_RECORD_FORMAT, e.date, e.frequency, mode, e.power,
+        return std::snprintf(out, size, quicklog_model().record_format, e.date, e.frequency, mode, e.power,
                              e.time_on, e.time_off, e.station, e.rst_sent, e.rst_received, qsl,
                              e.qsl_text, e.remark);
     };

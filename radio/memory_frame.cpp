@@ -43,7 +43,7 @@ void memory_frame_show(int open) {
         }
         screen_low();
     }
-    packet_do(&memory_panel, PF_SHOW);
+    packet_do(frame_model().memory_panel, PF_SHOW);
     packet_do(&root_panel, PF_NOP);
     RadioDriver& radio = radio_driver();
     frame_marks_draw(CHANNEL_ROW_FIRST, MEMORY_TABLE_SIZE,
@@ -55,7 +55,7 @@ void memory_frame_show(int open) {
 // Ends with a last update in both modes, as Front Panel Control does.
 void memory_channels_command() {
     memory_frame_show(1);
-    packet_do(&memory_panel, PF_EDIT);
+    packet_do(frame_model().memory_panel, PF_EDIT);
     packet_do(&root_panel, PF_NOP);
     radio_driver().update_after_memory_edit();
 }

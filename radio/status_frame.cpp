@@ -46,15 +46,15 @@ void status_frame_show(int open) {
         status_frame_joints();
         screen_low();
     }
-    packet_do(&status_panel, PF_SHOW);
+    packet_do(frame_model().status_panel, PF_SHOW);
     packet_do(&root_panel, PF_NOP);
-    frame_marks_draw(BAND_ROW_FIRST, BAND_ROW_COUNT, model_current_vfo_row(),
+    frame_marks_draw(BAND_ROW_FIRST, BAND_ROW_COUNT, frame_model().current_vfo_row(),
                      radio_driver().vfo_or_mem() == radio_driver().slots.vfo);
     cursor_show();
 }
 
 void status_frame_refresh() {
-    if (cat_link_active) model_status_refresh();
+    if (cat_link_active) frame_model().status_refresh();
 }
 
 void refresh_from_image() {

@@ -45,7 +45,7 @@ void step_once(int down) {
     radio.step_tune(down, status_frame_state.tune_step);
     freq_text_copy(status_frame_state.rx_freq, radio.freq_text(radio.slots.display));
     status_memory_row_load();
-    for (Packet* const* field = STATUS_STEP_FIELDS; *field; ++field) packet_do(*field, PF_SHOW);
+    for (Packet* const* field = frame_model().status_step_fields; *field; ++field) packet_do(*field, PF_SHOW);
     screen_goto(cursor.col, cursor.row);
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "cat/serial_port.h"
-#include "radio/model.h"
+#include "shell/radio_model.h"
 #include "shell/startup.h"
 
 namespace {
@@ -31,7 +31,7 @@ int port_of(const char* digits) {
 }  // namespace
 
 void usage_exit() {
-    std::printf("usage:%s /COM[1,2,3,4] /[BIOS, DIRECT]\n", model_texts.program_name);
+    std::printf("usage:%s /COM[1,2,3,4] /[BIOS, DIRECT]\n", shell_model().program_name);
     std::fflush(stdout);
     std::exit(1);
 }

@@ -43,7 +43,7 @@ void status_frame_joints() {
         screen_goto(1, STATUS_BOTTOM);
         junction_line();
     }
-    for (const int* col = STATUS_SEPARATOR_COLUMNS; *col != 0; ++col) {
+    for (const int* col = frame_model().status_separator_columns; *col != 0; ++col) {
         put_at(*col, STATUS_SETTINGS_TOP, TEE_DOWN);
         for (int row = STATUS_SETTINGS_TOP + 1; row < STATUS_BOTTOM; ++row)
             put_at(*col, row, LINE_VERTICAL);

@@ -14,11 +14,11 @@
 #include "quicklog/session_log.h"
 #include "radio/front_panel.h"
 #include "radio/memory_frame.h"
-#include "radio/model.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
 #include "shell/error_box.h"
 #include "shell/frames.h"
+#include "shell/radio_model.h"
 #include "shell/root_panel.h"
 #include "shell/startup.h"
 
@@ -67,7 +67,7 @@ void run_pulldown(Packet* menu, std::span<const MenuCommand> commands, bool armi
 
 void radio_menu() {
     static const char* const ITEMS[] = {"Front Panel Control",
-                                        model_texts.repeater_item,
+                                        shell_model().repeater_item,
                                         "Memory Channels",
                                         "SnapShot File Access",
                                         "Image Update",
@@ -145,21 +145,25 @@ void snapshot_menu() {
 
 // Reached from the ExMem and the Other menu, with one selection for both ways in.
 void exmem_file_menu() {
-    static const char* const ITEMS[] = {model_texts.exmem_file_items[0],
-                                        model_texts.exmem_file_items[1], nullptr};
+    static const char* const ITEMS[] = {shell_model().exmem_file_items[0],
+                                        shell_model().exmem_file_items[1], nullptr};
     static Pulldown menu(22, 3, ITEMS, "[ExMem File]");
     static constexpr MenuCommand COMMANDS[] = {exmem_file_load, exmem_file_save};
     run_pulldown(&menu.packet, COMMANDS);
 }
 
 void update_menu() {
-    static Pulldown menu(2, 3, UPDATE_MENU);
-    static const std::vector<MenuCommand> COMMANDS = [] {
-        std::vector<MenuCommand> commands;
-        for (int i = 0; i < menu_item_count(&UPDATE_MENU); ++i)
-            commands.emplace_back(UPDATE_COMMANDS[i]);
-        return commands;
-    }();
+    static std::vector<const char*> labels;
+    static std::vector<MenuCommand> commands;
+    if (labels.empty()) {
+        for (const UpdateItem& item : shell_model().update_items) {
+            labels.push_back(item.label);
+            commands.push_back(item.command);
+        }
+        labels.push_back(nullptr);
+    }
+    static Pulldown menu(2, 3, labels.data(), "[Update]");
+    const std::vector<MenuCommand>& COMMANDS = commands;
     run_pulldown(&menu.packet, COMMANDS);
     status_frame_show(0);
 }

@@ -14,12 +14,12 @@
 #include "platform/console.h"
 #include "platform/restore.h"
 #include "platform/screen.h"
-#include "radio/model.h"
 #include "radio/status_frame.h"
 #include "shell/error_box.h"
 #include "shell/frames.h"
 #include "shell/menu_bar.h"
 #include "shell/menus.h"
+#include "shell/radio_model.h"
 #include "shell/terminal_session.h"
 
 namespace {
@@ -35,7 +35,7 @@ void report_link_failure() {
 void show_splash() {
     draw_box(16, 10, 61, 15, 2, 1);
     screen_goto(19, 11);
-    for (const char* line : model_texts.splash) {
+    for (const char* line : shell_model().splash) {
         print_centered({line});
         screen_write("\r\n");
     }
@@ -45,14 +45,15 @@ void show_splash() {
     if (key != KEY_NONE) last_key = key;
 }
 
-int shell_main(int argc, char** argv) {
+int shell_main(int argc, char** argv, const RadioModel& model) {
+    radio_model_install(model);
     break_ignore_install();
     cat_link_active = 1;
     parse_command_line(argc, argv);
 
     std::string error;
     if (!shell_terminal_open(error)) {
-        std::fprintf(stderr, "%s: %s\n", model_texts.program_name, error.c_str());
+        std::fprintf(stderr, "%s: %s\n", shell_model().program_name, error.c_str());
         return 1;
     }
     radio_driver().link_init();
@@ -73,7 +74,7 @@ int shell_main(int argc, char** argv) {
     if (radio_driver().cat_switch(1) == RADIO_FAILED) cat_link_active = 0;
     box_attr = 0x0F;
     exmem_init();
-    model_defaults_load();
+    frame_model().defaults_load();
     refresh_from_image();
     status_frame_show(1);
 

@@ -1,8 +1,11 @@
 // Program entry of the radio programs: command line, start-up, the menu loop and the way out.
 #pragma once
 
-// Ends through usage_exit or quit_to_dos; returns 1 only when there is no terminal to run on.
-int shell_main(int argc, char** argv);
+struct RadioModel;
+
+// The program with this model: ends through usage_exit or quit_to_dos; returns 1 only when there
+// is no terminal to run on.
+int shell_main(int argc, char** argv, const RadioModel& model);
 
 // Reads the /COMn, /BIOS and /DIRECT switches (prefix-matched, any case; argv is upper-cased in
 // place) into the serial port layer; the first argument without "/" ends the switches. Anything

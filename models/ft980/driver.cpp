@@ -1,5 +1,4 @@
 #include "models/ft980/ft980_driver.h"
-
 #include "models/ft980/ft980_operations.h"
 
 namespace {

@@ -1,8 +1,7 @@
 // The FT-980's extended memories: the start entries and the Extended Memory Frame's panel.
 #include "memories/exmem_frame.h"
 #include "memories/exmem_list_ops.h"
-#include "memories/exmem_model.h"
-#include "radio/model.h"
+#include "models/ft980/ft980_model.h"
 
 namespace {
 

@@ -4,9 +4,8 @@
 // names is not taken: the field keeps its fixed length and its value.
 #include <cstring>
 
-#include "memories/model_files.h"
+#include "models/ft980/ft980_model.h"
 #include "panel/menu.h"
-#include "radio/model.h"
 
 bool file_freq_word_ok(const char* word) {
     static constexpr char LAYOUT[] = "99.999.99";

@@ -7,8 +7,9 @@ constexpr uint8_t OPCODE_CAT_SWITCH = 0x00;  // toggles the radio's CAT mode
 constexpr uint8_t OPCODE_READ_STATUS = 0x01;
 constexpr uint8_t OPCODE_FSK_SHIFT = 0x06;
 constexpr uint8_t OPCODE_SET_FREQ = 0x08;
-constexpr uint8_t OPCODE_STATUS_REQUEST = 0x0B;  // asks for the answer to the command before  // four BCD bytes in the parameters
-constexpr uint8_t OPCODE_SELECT = 0x0A;    // what is selected is in the first parameter
+constexpr uint8_t OPCODE_STATUS_REQUEST =
+    0x0B;  // asks for the answer to the command before  // four BCD bytes in the parameters
+constexpr uint8_t OPCODE_SELECT = 0x0A;  // what is selected is in the first parameter
 
 constexpr uint8_t SELECT_MODE_0 = 16;  // mode code m is SELECT_MODE_0 + m
 constexpr uint8_t SELECT_SPLIT_RXM = 28;

@@ -1,27 +1,66 @@
-// The FT-980 program's texts, mode names, Update menu and start values.
+// The FT-980 program's model: its texts, mode names, Update menu, start values, and the parts
+// of the other files put together for the shared application.
 #include <cstdio>
 #include <cstring>
 
-#include "radio/frame_state.h"
-#include "radio/model.h"
+#include "models/ft980/ft980_driver.h"
+#include "models/ft980/ft980_model.h"
 #include "radio/update_modes.h"
-
-const ModelTexts model_texts = {
-    .program_name = "TORVA980",
-    .splash = {"TORVA980", "For Your Yaesu FT-980 Transceiver", "Version 0.95",
-               "Torva Radio Software"},
-    .program_tag = "TORVA980/v0.95",
-    .repeater_item = "Repeater Control",
-    .exmem_file_items = {"Load ExMem File", "Save ExMem File"},
-};
-
-const char* const MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AMW", "AMN", "FSK", "FM", nullptr};
-const MenuItems MODE_MENU{MODE_NAMES};
 
 namespace {
 
-const char* const UPDATE_ITEMS[] = {"Image -> Radio Update", "Radio -> Image Update",
-                                    "Automatic Update", "Delayed Update", nullptr};
+const char* const MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AMW", "AMN", "FSK", "FM", nullptr};
+
+const UpdateItem UPDATE_ITEMS[] = {
+    {"Image -> Radio Update", image_to_radio_update},
+    {"Radio -> Image Update", radio_to_image_update},
+    {"Automatic Update", automatic_update},
+    {"Delayed Update", delayed_update},
+};
+
+const ShellModel SHELL = {
+    .program_name = "TORVA980",
+    .splash = {"TORVA980", "For Your Yaesu FT-980 Transceiver", "Version 0.95",
+               "Torva Radio Software"},
+    .repeater_item = "Repeater Control",
+    .exmem_file_items = {"Load ExMem File", "Save ExMem File"},
+    .update_items = UPDATE_ITEMS,
+};
+
+const FrameModel FRAMES = {
+    .mode_menu = &MODE_MENU,
+    .status_separator_columns = STATUS_SEPARATOR_COLUMNS,
+    .status_panel = &status_panel,
+    .status_step_fields = STATUS_STEP_FIELDS,
+    .memory_panel = &memory_panel,
+    .defaults_load = model_defaults_load,
+    .status_refresh = model_status_refresh,
+    .current_vfo_row = model_current_vfo_row,
+};
+
+const FileModel FILES = {
+    .program_tag = "TORVA980/v0.95",
+    .row_write = file_row_write,
+    .row_read = file_row_read,
+    .snapshot_rows = snapshot_rows,
+    .status_write = snapshot_status_write,
+    .status_read = snapshot_status_read,
+    .snapshot_header_accepted = snapshot_header_accepted,
+};
+
+const ExMemModel EXMEMS = {
+    .greeting = &EXMEM_GREETING,
+    .empty_entry = &EXMEM_EMPTY_ENTRY,
+    .panel = &exmem_panel,
+};
+
+const QuickLogModel QUICKLOG = {
+    .mode_menu = &MODE_MENU,
+    .frequency = "14.310.00",
+    .qsl_text = "QSL to: Torva Radio Software, QSL Desk, P.O. Box 980, Harbour Town",
+    .remark = "        Logged with TORVA980 Version 0.95 from Torva Radio Software",
+    .record_format = "%s %s  %s  %s %s %s %s %s %s  %s\n%s\n%s\n\n",
+};
 
 constexpr int MODE_AMW = 4;
 
@@ -34,11 +73,17 @@ void row_set(ExMemEntry& row, const char* freq) {
 
 }  // namespace
 
-const MenuItems UPDATE_MENU{UPDATE_ITEMS, "[Update]"};
-const ModelCommand UPDATE_COMMANDS[] = {image_to_radio_update, radio_to_image_update,
-                                        automatic_update, delayed_update};
-
+const MenuItems MODE_MENU{MODE_NAMES};
 const int STATUS_SEPARATOR_COLUMNS[] = {11, 15, 19, 23, 37, 53, 0};
+
+const RadioModel FT980_MODEL = {
+    .shell = SHELL,
+    .frames = FRAMES,
+    .files = FILES,
+    .exmems = EXMEMS,
+    .quicklog = QUICKLOG,
+    .driver = ft980_driver(),
+};
 
 void model_defaults_load() {
     StatusFrameState& s = status_frame_state;

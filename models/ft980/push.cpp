@@ -150,8 +150,8 @@ struct Written {
     int arg;
 };
 
-const PushStep* const SETTINGS_STEPS[] = {&BAND_STEP,      &CHANNEL_STEP,   &VFO_OR_MEM_STEP,
-                                           &SPLIT_STEP,     &CLARIFIER_STEP, &CLARIFIER_FREQ_STEP};
+const PushStep* const SETTINGS_STEPS[] = {&BAND_STEP,  &CHANNEL_STEP,   &VFO_OR_MEM_STEP,
+                                          &SPLIT_STEP, &CLARIFIER_STEP, &CLARIFIER_FREQ_STEP};
 
 // One push: what it wrote, and its progress on the bottom row.
 class Push {

@@ -1,11 +1,11 @@
 // The FT-980's radio frames: the status and memory panels and the status frame's load from
 // the radio image.
-#include "models/ft980/ft980_operations.h"
 #include "models/ft980/ft980_image.h"
+#include "models/ft980/ft980_model.h"
+#include "models/ft980/ft980_operations.h"
 #include "radio/frame_state.h"
 #include "radio/front_panel.h"
 #include "radio/memory_frame.h"
-#include "radio/model.h"
 #include "radio/status_frame.h"
 
 namespace {

@@ -1,9 +1,8 @@
 // The FT-980 SnapShot rows, status block and header test.
 #include <cstring>
 
-#include "memories/model_files.h"
 #include "memories/snapshot_header.h"
-#include "radio/model.h"
+#include "models/ft980/ft980_model.h"
 
 // The two band VFO rows, the memory row, the ten memory channels.
 std::span<ExMemEntry* const> snapshot_rows() {
@@ -58,5 +57,5 @@ bool snapshot_status_read(FileScan& file) {
 
 // This build loads only its own SnapShots.
 bool snapshot_header_accepted(const char* kind, const char* tag) {
-    return std::strcmp(kind, SNAPSHOT_KIND) == 0 && std::strcmp(tag, model_texts.program_tag) == 0;
+    return std::strcmp(kind, SNAPSHOT_KIND) == 0 && std::strcmp(tag, file_model().program_tag) == 0;
 }

@@ -1,8 +1,7 @@
-// The FT-980 program: the shared application with the FT-980's driver.
-#include "models/ft980/ft980_driver.h"
+// The FT-980 program: the shared application with the FT-980's model.
+#include "models/ft980/ft980_model.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
-    radio_driver_install(ft980_driver());
-    return shell_main(argc, argv);
+    return shell_main(argc, argv, FT980_MODEL);
 }

@@ -1,13 +1,13 @@
-// Every test of this program runs with the FT-980's driver installed, as its main does.
+// Every test of this program runs with the FT-980's model installed, as its main does.
 #include <gtest/gtest.h>
 
-#include "models/ft980/ft980_driver.h"
+#include "models/ft980/ft980_model.h"
 
 namespace {
 
 class Ft980Environment : public testing::Environment {
 public:
-    void SetUp() override { radio_driver_install(ft980_driver()); }
+    void SetUp() override { radio_model_install(FT980_MODEL); }
 };
 
 const testing::Environment* const ENVIRONMENT =

@@ -206,7 +206,7 @@ TEST_F(Push, EditedRowsMoveBetweenFrameAndTable) {
 }
 
 // The table holds channels 0 to 9; on channels 10 to 15 the rows are not copied and the
-// radio stays on its channel.
+// radio stays on its channel. The comment typed for such a channel stays while the radio does.
 TEST_F(Push, ChannelAboveNineStays) {
     start_pushing({"--cat", "on", "--mode", "mem", "--channel", "12"});
     std::strcpy(status_frame_state.memory_row.comment, "row");
@@ -217,6 +217,7 @@ TEST_F(Push, ChannelAboveNineStays) {
     EXPECT_EQ(std::memcmp(memory_table, before, sizeof before), 0);
     EXPECT_EQ(radio_current_memory(), SLOT_MEMORY_0 + 12);
     EXPECT_EQ(since_mark(), Lines{});
+    EXPECT_STREQ(status_frame_state.memory_row.comment, "row");
 }
 
 }  // namespace

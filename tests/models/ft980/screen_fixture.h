@@ -20,7 +20,7 @@
 #include "platform/headless.h"
 #include "platform/screen.h"
 #include "radio/frame_state.h"
-#include "radio/model.h"
+#include "models/ft980/ft980_model.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
 #include "shell/frames.h"

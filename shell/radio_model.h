@@ -1,0 +1,40 @@
+// A radio model as its program hands it to the shared application: the texts and Update menu of
+// the shell, each shared part's share of the model, and the driver. shell_main installs every
+// part before anything is shown.
+#pragma once
+
+#include <span>
+
+#include "cat/radio_driver.h"
+#include "memories/exmem_model.h"
+#include "memories/model_files.h"
+#include "quicklog/quicklog_model.h"
+#include "radio/model.h"
+
+// One entry of the Update pull-down: its label and its command.
+struct UpdateItem {
+    const char* label;
+    void (*command)();
+};
+
+struct ShellModel {
+    const char* program_name;         // after "usage:" and in the title box
+    const char* splash[4];            // title box lines, top to bottom
+    const char* repeater_item;        // second entry of the Radio menu (not implemented)
+    const char* exmem_file_items[2];  // the ExMem File menu: load, save
+    std::span<const UpdateItem> update_items;
+};
+
+struct RadioModel {
+    const ShellModel& shell;
+    const FrameModel& frames;
+    const FileModel& files;
+    const ExMemModel& exmems;
+    const QuickLogModel& quicklog;
+    RadioDriver& driver;
+};
+
+// Hands every part to the part of the application it belongs to.
+void radio_model_install(const RadioModel& model);
+// The shell's part of the installed model.
+const ShellModel& shell_model();
