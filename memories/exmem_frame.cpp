@@ -7,8 +7,8 @@
 #include "panel/keyboard.h"
 #include "panel/packet.h"
 #include "platform/screen.h"
-#include "shell/frames.h"
-#include "shell/root_panel.h"
+#include "frames/frames.h"
+#include "panel/root_panel.h"
 
 namespace {
 

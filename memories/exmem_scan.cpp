@@ -10,7 +10,7 @@
 #include "panel/progress_row.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "shell/frames.h"
+#include "frames/frames.h"
 
 int scan_mode = 0;
 

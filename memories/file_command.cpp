@@ -1,7 +1,7 @@
 #include "memories/file_command.h"
 
 #include "memories/safe_file.h"
-#include "shell/error_box.h"
+#include "panel/error_box.h"
 
 namespace {
 

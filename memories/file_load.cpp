@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "shell/error_box.h"
+#include "panel/error_box.h"
 
 FileLoader::FileLoader(std::string_view text, std::initializer_list<FileLoadPlace> places)
     : file_(text), places_(places) {

@@ -4,14 +4,15 @@
 #include <cstring>
 #include <ctime>
 
+#include "frames/frames.h"
 #include "panel/box.h"
+#include "panel/root_panel.h"
 #include "platform/console.h"
 #include "platform/screen.h"
 #include "quicklog/log_entry.h"
 #include "quicklog/quicklog_panel.h"
 #include "radio/frame_state.h"
-#include "shell/frames.h"
-#include "shell/root_panel.h"
+#include "radio/status_frame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "panel/menu.h"
 #include "panel/packet.h"
 #include "quicklog/quicklog_model.h"
-#include "shell/error_box.h"
+#include "panel/error_box.h"
 
 namespace {
 

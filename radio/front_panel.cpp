@@ -5,7 +5,7 @@
 #include "radio/model.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "shell/root_panel.h"
+#include "panel/root_panel.h"
 
 // The editor ends with a last update in both modes: under Automatic Update a field accepted by
 // Ctrl+W ends the editor without passing the hook and would otherwise stay unsent.

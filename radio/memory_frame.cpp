@@ -2,15 +2,16 @@
 
 #include "cat/cat_engine.h"
 #include "cat/radio_driver.h"
+#include "frames/frames.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
+#include "panel/root_panel.h"
 #include "platform/screen.h"
 #include "radio/frame_marks.h"
 #include "radio/frame_state.h"
 #include "radio/model.h"
+#include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "shell/frames.h"
-#include "shell/root_panel.h"
 
 namespace {
 

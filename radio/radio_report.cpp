@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "shell/error_box.h"
+#include "panel/error_box.h"
 
 namespace {
 

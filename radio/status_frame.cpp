@@ -4,17 +4,17 @@
 
 #include "cat/cat_engine.h"
 #include "cat/radio_driver.h"
+#include "frames/frames.h"
 #include "panel/box.h"
 #include "panel/convert.h"
 #include "panel/field.h"
 #include "panel/keyboard.h"
+#include "panel/root_panel.h"
 #include "platform/screen.h"
 #include "radio/frame_marks.h"
 #include "radio/frame_state.h"
 #include "radio/memory_frame.h"
 #include "radio/model.h"
-#include "shell/frames.h"
-#include "shell/root_panel.h"
 
 namespace {
 
@@ -23,6 +23,11 @@ constexpr int SETTINGS_LINE_ROW = 6;
 constexpr int BAND_ROW_FIRST = 3;  // the band VFO rows, one per band_rows entry
 constexpr int BAND_ROW_COUNT = 2;
 constexpr int FREQ_BCD_BYTES = 4;
+
+void put_at(int col, int row, char ch) {
+    screen_goto(col, row);
+    screen_putc(ch);
+}
 
 // A frequency field's digits packed through the editor's buffer into 4 BCD bytes, the last
 // nibble 0.
@@ -50,6 +55,26 @@ void status_frame_show(int open) {
     packet_do(&root_panel, PF_NOP);
     frame_marks_draw(BAND_ROW_FIRST, BAND_ROW_COUNT, frame_model().current_vfo_row(),
                      radio_driver().vfo_or_mem() == radio_driver().slots.vfo);
+    cursor_show();
+}
+
+void status_frame_joints() {
+    if (!frame_flags.status) return;
+    cursor_hide();
+    ScreenInfo saved = screen_info();
+    screen_high();
+    if (frame_flags.memory || frame_flags.quicklog) {
+        screen_goto(1, FRAME_BOTTOM);
+        junction_line();
+    }
+    for (const int* col = frame_model().status_separator_columns; *col != 0; ++col) {
+        put_at(*col, SETTINGS_LINE_ROW, TEE_DOWN);
+        for (int row = SETTINGS_LINE_ROW + 1; row < FRAME_BOTTOM; ++row)
+            put_at(*col, row, LINE_VERTICAL);
+        put_at(*col, FRAME_BOTTOM, TEE_UP);
+    }
+    screen_set_attr(saved.attr);
+    screen_goto(saved.col, saved.row);
     cursor_show();
 }
 

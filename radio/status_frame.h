@@ -5,6 +5,8 @@
 
 // With 1 opens the frame if it is not shown; with either value draws its contents.
 void status_frame_show(int open);
+// The status frame's joins with the frame below it and its settings separators (high intensity).
+void status_frame_joints();
 // status_frame_state from the radio image; nothing while the link is offline.
 void status_frame_refresh();
 // The status frame values and the memory table from the radio image.

@@ -7,7 +7,7 @@
 #include "radio/model.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "shell/frames.h"
+#include "frames/frames.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "panel/progress_row.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "shell/frames.h"
+#include "frames/frames.h"
 
 int auto_update = 0;
 

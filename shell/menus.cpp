@@ -2,13 +2,17 @@
 
 #include <vector>
 
+#include "frames/frames.h"
+#include "memories/copy_swap.h"
 #include "memories/exmem_file.h"
 #include "memories/exmem_frame.h"
 #include "memories/exmem_scan.h"
 #include "memories/snapshot_file.h"
 #include "panel/box.h"
+#include "panel/error_box.h"
 #include "panel/keyboard.h"
 #include "panel/menu.h"
+#include "panel/root_panel.h"
 #include "platform/screen.h"
 #include "quicklog/quicklog_frame.h"
 #include "quicklog/session_log.h"
@@ -16,10 +20,7 @@
 #include "radio/memory_frame.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "shell/error_box.h"
-#include "shell/frames.h"
 #include "shell/radio_model.h"
-#include "shell/root_panel.h"
 #include "shell/startup.h"
 
 namespace {

@@ -1,10 +1,18 @@
 #include "shell/radio_model.h"
 
+#include "frames/frames.h"
+#include "memories/exmem_frame.h"
 #include "platform/installed.h"
+#include "radio/memory_frame.h"
+#include "radio/status_frame.h"
 
 namespace {
 
 Installed<const ShellModel> installed("shell model");
+
+const FrameRedraw REDRAWN[] = {{&FrameFlags::status, status_frame_show},
+                               {&FrameFlags::memory, memory_frame_show},
+                               {&FrameFlags::exmem, exmem_frame_show}};
 
 }  // namespace
 
@@ -15,6 +23,7 @@ void radio_model_install(const RadioModel& model) {
     exmem_model_install(model.exmems);
     quicklog_model_install(model.quicklog);
     radio_driver_install(model.driver);
+    frames_redraw_install(REDRAWN);
 }
 
 const ShellModel& shell_model() {

@@ -13,7 +13,7 @@
 #include "radio/frame_state.h"
 #include "radio/radio_report.h"
 #include "radio/status_frame.h"
-#include "shell/frames.h"
+#include "frames/frames.h"
 
 namespace {
 

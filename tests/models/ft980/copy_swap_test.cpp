@@ -1,5 +1,7 @@
 // Copy and Swap between the current VFO row, memory channel and extended memory, and the
 // Step-Tune window, offline.
+#include "memories/copy_swap.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -29,7 +31,6 @@ bool same_record(const ExMemEntry& a, const ExMemEntry& b) {
     return std::strcmp(a.freq, b.freq) == 0 && a.mode == b.mode &&
            std::memcmp(a.comment, b.comment, sizeof a.comment) == 0;
 }
-
 
 class CopySwap : public OfflineScreens {
 protected:

@@ -11,7 +11,7 @@
 
 #include "memories/exmem_frame.h"
 #include "memories/exmem_list_ops.h"
-#include "shell/error_box.h"
+#include "panel/error_box.h"
 #include "tests/models/ft980/screen_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "quicklog/log_entry.h"
 #include "radio/memory_frame.h"
 #include "radio/status_frame.h"
-#include "shell/frames.h"
+#include "frames/frames.h"
 #include "tests/models/ft980/shell_fixture.h"
 
 namespace {

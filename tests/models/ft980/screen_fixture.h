@@ -23,7 +23,7 @@
 #include "models/ft980/ft980_model.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "shell/frames.h"
+#include "frames/frames.h"
 #include "tests/models/ft980/sim_radio.h"
 #include "tests/unit/panel_fixture.h"
 

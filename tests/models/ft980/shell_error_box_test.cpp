@@ -5,7 +5,7 @@
 
 #include "panel/keyboard.h"
 #include "platform/screen.h"
-#include "shell/error_box.h"
+#include "panel/error_box.h"
 #include "tests/models/ft980/shell_fixture.h"
 
 namespace {

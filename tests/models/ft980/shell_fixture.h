@@ -10,7 +10,7 @@
 #include "cat/cat_engine.h"
 #include "cat/cat_failure.h"
 #include "platform/screen.h"
-#include "shell/error_box.h"
+#include "panel/error_box.h"
 #include "tests/models/ft980/screen_fixture.h"
 
 using Screen = std::vector<Cell>;

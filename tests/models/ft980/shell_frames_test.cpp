@@ -1,9 +1,9 @@
 // The frames' junction lines, the status frame's joins and "Menu Bar Only".
 #include <string>
 
+#include "frames/frames.h"
 #include "radio/memory_frame.h"
 #include "radio/status_frame.h"
-#include "shell/frames.h"
 #include "shell/menu_bar.h"
 #include "tests/models/ft980/shell_fixture.h"
 

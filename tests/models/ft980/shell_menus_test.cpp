@@ -7,10 +7,10 @@
 #include "cat/cat_failure.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
-#include "shell/error_box.h"
-#include "shell/frames.h"
+#include "panel/error_box.h"
+#include "frames/frames.h"
 #include "shell/menus.h"
-#include "shell/root_panel.h"
+#include "panel/root_panel.h"
 #include "tests/models/ft980/shell_fixture.h"
 
 namespace {

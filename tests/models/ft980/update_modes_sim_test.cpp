@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "memories/copy_swap.h"
 #include "memories/exmem_list.h"
 #include "radio/memory_frame.h"
 #include "radio/status_frame.h"

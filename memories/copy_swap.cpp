@@ -1,16 +1,17 @@
 // Copy and Swap: one frequency record over another, or two exchanged, between the current VFO
 // row, the current memory channel and the current extended memory; then sent to the radio.
+#include "memories/copy_swap.h"
+
 #include <utility>
 
 #include "cat/radio_driver.h"
+#include "frames/frames.h"
 #include "memories/exmem_list.h"
 #include "memories/exmem_list_ops.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
 #include "panel/packet.h"
 #include "radio/model.h"
-#include "radio/update_modes.h"
-#include "shell/frames.h"
 
 namespace {
 

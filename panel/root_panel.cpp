@@ -1,4 +1,4 @@
-#include "shell/root_panel.h"
+#include "panel/root_panel.h"
 
 namespace {
 const Panel ROOT{};

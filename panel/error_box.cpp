@@ -1,4 +1,4 @@
-#include "shell/error_box.h"
+#include "panel/error_box.h"
 
 #include <cerrno>
 #include <cstring>
@@ -7,7 +7,7 @@
 #include "panel/keyboard.h"
 #include "panel/packet.h"
 #include "platform/screen.h"
-#include "shell/root_panel.h"
+#include "panel/root_panel.h"
 
 int menu_return_armed = 0;
 
