@@ -82,7 +82,8 @@ ExMemEntry* record_for_kind(int kind) {
         case RECORD_MEM: {
             RadioDriver& radio = radio_driver();
             const int channel = radio.current_memory() - radio.slots.memory_0;
-            return channel >= 0 && channel < MEMORY_TABLE_SIZE ? &memory_table[channel] : nullptr;
+            return channel >= 0 && channel < frame_model().memory_count ? &memory_table[channel]
+                                                                     : nullptr;
         }
         case RECORD_EXM:
             return exmem_index >= 0 && exmem_index < EXMEM_COUNT ? &exmem_list[exmem_index]

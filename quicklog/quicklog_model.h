@@ -4,15 +4,17 @@
 
 #include "panel/packet.h"
 
+constexpr int LOG_RECORD_FIELDS = 12;
+
 struct QuickLogModel {
     const MenuItems* mode_menu;  // the log's mode names, by the mode index of the frames
     const char* frequency;       // the entry's start frequency, in the build's frequency layout
     const char* qsl_text;        // the start QSL line, padded with blanks when loaded
     const char* remark;          // the start remark line, padded with blanks when loaded
-    // One whole record from the twelve texts, in the order date, frequency, mode name, power,
-    // time on, time off, station worked, R-S-T, My RST, QSL state name, QSL text, remark; every
-    // "\n" ends a line.
-    const char* record_format;
+    // What follows each text of a session log record, whose texts are in the order date,
+    // frequency, mode name, power, time on, time off, station worked, R-S-T, My RST, QSL state
+    // name, QSL text, remark; every "\n" ends a line.
+    const char* record_separators[LOG_RECORD_FIELDS];
 };
 
 const QuickLogModel& quicklog_model();

@@ -4,12 +4,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 
+#include "panel/error_box.h"
 #include "panel/menu.h"
 #include "panel/packet.h"
 #include "quicklog/quicklog_model.h"
-#include "panel/error_box.h"
 
 namespace {
 
@@ -49,24 +48,26 @@ bool record_append(int fd, const std::string& record) {
 }  // namespace
 
 std::string log_record_text(const LogEntry& e) {
-    const char* mode = item_name(*quicklog_model().mode_menu, e.mode);
-    const char* qsl = item_name(QSL_MENU, e.qsl_state);
-    // The model's format takes the twelve texts (quicklog_model.h), so it cannot be a literal.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wformat-nonliteral"
-    const auto format = [&](char* out, size_t size) {
-        return std::snprintf(out, size, quicklog_model().record_format, e.date, e.frequency, mode, e.power,
-                             e.time_on, e.time_off, e.station, e.rst_sent, e.rst_received, qsl,
-                             e.qsl_text, e.remark);
-    };
-#pragma GCC diagnostic pop
-    std::string lines(static_cast<size_t>(format(nullptr, 0)), '\0');
-    format(lines.data(), lines.size() + 1);
+    const QuickLogModel& model = quicklog_model();
+    const char* const texts[LOG_RECORD_FIELDS] = {e.date,
+                                                  e.frequency,
+                                                  item_name(*model.mode_menu, e.mode),
+                                                  e.power,
+                                                  e.time_on,
+                                                  e.time_off,
+                                                  e.station,
+                                                  e.rst_sent,
+                                                  e.rst_received,
+                                                  item_name(QSL_MENU, e.qsl_state),
+                                                  e.qsl_text,
+                                                  e.remark};
     std::string record;
-    record.reserve(lines.size() + 4);
-    for (char c : lines) {
-        if (c == '\n') record += '\r';
-        record += c;
+    for (int i = 0; i < LOG_RECORD_FIELDS; ++i) {
+        record += texts[i];
+        for (const char* c = model.record_separators[i]; *c != '\0'; ++c) {
+            if (*c == '\n') record += '\r';
+            record += *c;
+        }
     }
     return record;
 }

@@ -2,4 +2,4 @@
 #include "radio/frame_state.h"
 
 StatusFrameState status_frame_state;
-ExMemEntry memory_table[MEMORY_TABLE_SIZE];
+ExMemEntry memory_table[MEMORY_TABLE_CAPACITY];

@@ -5,15 +5,15 @@
 
 #include "cat/radio_driver.h"
 
-constexpr int FREQ_TEXT_CHARS = 9;  // MM.KKK.HH
-constexpr int COMMENT_LENGTH = 55;
-constexpr int MEMORY_TABLE_SIZE = 10;
+// Room for what the models use (each model's layout says how much of it is used).
+constexpr int COMMENT_CAPACITY = 60;       // the longest comment, without its terminator
+constexpr int MEMORY_TABLE_CAPACITY = 10;  // the most memory channels a model shows
 
 // One frequency row: status frame rows, memory table entries and extended memories alike.
 struct ExMemEntry {
     char freq[FREQ_TEXT_SIZE];
     int mode;       // the model's mode index; an int, as the mode choices select through int*
-    char comment[56];
+    char comment[COMMENT_CAPACITY + 1];
 };
 
 struct StatusFrameState {
@@ -37,4 +37,4 @@ struct StatusFrameState {
 };
 
 extern StatusFrameState status_frame_state;
-extern ExMemEntry memory_table[MEMORY_TABLE_SIZE];
+extern ExMemEntry memory_table[MEMORY_TABLE_CAPACITY];

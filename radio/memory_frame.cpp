@@ -17,14 +17,16 @@ namespace {
 
 constexpr int FRAME_TOP = 9;
 constexpr int CHANNEL_ROW_FIRST = FRAME_TOP + 1;
-constexpr int FRAME_BOTTOM = CHANNEL_ROW_FIRST + MEMORY_TABLE_SIZE;
+// The frame keeps its area, rows 9 to 20, whatever number of channels the model shows: the
+// Extended Memory Frame joins it at its bottom.
+constexpr int FRAME_BOTTOM = CHANNEL_ROW_FIRST + MEMORY_TABLE_CAPACITY;
 
 }  // namespace
 
 void memory_table_refresh() {
     if (!cat_link_active) return;
     RadioDriver& radio = radio_driver();
-    for (int n = 0; n < MEMORY_TABLE_SIZE; ++n) {
+    for (int n = 0; n < frame_model().memory_count; ++n) {
         freq_text_copy(memory_table[n].freq, radio.freq_text(radio.slots.memory_0 + n));
         memory_table[n].mode = radio.mode(radio.slots.memory_0 + n);
     }
@@ -47,7 +49,7 @@ void memory_frame_show(int open) {
     packet_do(frame_model().memory_panel, PF_SHOW);
     packet_do(&root_panel, PF_NOP);
     RadioDriver& radio = radio_driver();
-    frame_marks_draw(CHANNEL_ROW_FIRST, MEMORY_TABLE_SIZE,
+    frame_marks_draw(CHANNEL_ROW_FIRST, frame_model().memory_count,
                      radio.current_memory() - radio.slots.memory_0,
                      radio.vfo_or_mem() == radio.slots.mem);
     cursor_show();

@@ -6,6 +6,8 @@
 
 struct FrameModel {
     const MenuItems* mode_menu;  // the mode names as a choice, by mode index
+    int memory_count;            // rows of the memory table and frame, at most 10
+    int comment_length;          // characters of a row's comment, at most 60
     // Columns of the separators between the status frame's settings, ended by 0.
     const int* status_separator_columns;
     // The Radio Status Frame's panel (screen positions), and the fields Step-Tune redraws after

@@ -97,13 +97,14 @@ void status_memory_row_load() {
     s.memory_digit[1] = '\0';
     freq_text_copy(s.memory_row.freq, radio.freq_text(radio.slots.memory_0 + channel));
     s.memory_row.mode = radio.mode(radio.slots.memory_0 + channel);
-    if (channel >= 0 && channel < MEMORY_TABLE_SIZE) {
+    if (channel >= 0 && channel < frame_model().memory_count) {
         std::memcpy(s.memory_row.comment, memory_table[channel].comment,
                     sizeof s.memory_row.comment);
     } else if (!same_channel) {
         // A channel without a table row keeps the comment typed for it while the radio stays.
-        std::memset(s.memory_row.comment, ' ', COMMENT_LENGTH);
-        s.memory_row.comment[COMMENT_LENGTH] = '\0';
+        const int length = frame_model().comment_length;
+        std::memset(s.memory_row.comment, ' ', static_cast<size_t>(length));
+        s.memory_row.comment[length] = '\0';
     }
 }
 

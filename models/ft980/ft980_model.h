@@ -12,6 +12,11 @@
 
 extern const RadioModel FT980_MODEL;
 
+// The FT-980's record layout.
+constexpr int FREQ_TEXT_CHARS = 9;  // MM.KKK.HH
+constexpr int COMMENT_LENGTH = 55;
+constexpr int MEMORY_TABLE_SIZE = 10;  // channels 0 to 9 of the radio's 16
+
 extern const MenuItems MODE_MENU;  // "LSB" .. "FM" by mode code
 
 // Frames.

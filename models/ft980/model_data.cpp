@@ -29,6 +29,8 @@ const ShellModel SHELL = {
 
 const FrameModel FRAMES = {
     .mode_menu = &MODE_MENU,
+    .memory_count = MEMORY_TABLE_SIZE,
+    .comment_length = COMMENT_LENGTH,
     .status_separator_columns = STATUS_SEPARATOR_COLUMNS,
     .status_panel = &status_panel,
     .status_step_fields = STATUS_STEP_FIELDS,
@@ -59,7 +61,7 @@ const QuickLogModel QUICKLOG = {
     .frequency = "14.310.00",
     .qsl_text = "QSL to: Torva Radio Software, QSL Desk, P.O. Box 980, Harbour Town",
     .remark = "        Logged with TORVA980 Version 0.95 from Torva Radio Software",
-    .record_format = "%s %s  %s  %s %s %s %s %s %s  %s\n%s\n%s\n\n",
+    .record_separators = {" ", "  ", "  ", " ", " ", " ", " ", " ", "  ", "\n", "\n", "\n\n"},
 };
 
 constexpr int MODE_AMW = 4;

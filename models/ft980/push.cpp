@@ -8,6 +8,7 @@
 
 #include "cat/cat_engine.h"
 #include "models/ft980/ft980_image.h"
+#include "models/ft980/ft980_model.h"
 #include "panel/convert.h"
 #include "panel/progress_row.h"
 #include "radio/frame_state.h"

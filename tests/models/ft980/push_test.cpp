@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "models/ft980/ft980_operations.h"
+#include "models/ft980/ft980_model.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
 #include "tests/models/ft980/sim_radio.h"
