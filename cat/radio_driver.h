@@ -68,13 +68,6 @@ public:
     virtual int set_freq_mode(const char* text, int mode) = 0;
     // One step up (down 0) or down of the tune step text, or to the next channel.
     virtual int step_tune(int down, const char* step_text) = 0;
-
-    // The PC-side frame values to the radio, only what differs; the frames are refreshed and
-    // redrawn. The two variants first copy the status frame's memory row into the current
-    // channel's table entry, or that entry into the row.
-    virtual int update_from_image() = 0;
-    virtual int update_after_status_edit() = 0;
-    virtual int update_after_memory_edit() = 0;
 };
 
 // The driver of the model the program runs, installed at start-up.

@@ -12,6 +12,7 @@
 #include "panel/keyboard.h"
 #include "panel/packet.h"
 #include "radio/model.h"
+#include "radio/push.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ ExMemEntry* record_for_kind(int kind) {
             RadioDriver& radio = radio_driver();
             const int channel = radio.current_memory() - radio.slots.memory_0;
             return channel >= 0 && channel < frame_model().memory_count ? &memory_table[channel]
-                                                                     : nullptr;
+                                                                        : nullptr;
         }
         case RECORD_EXM:
             return exmem_index >= 0 && exmem_index < EXMEM_COUNT ? &exmem_list[exmem_index]
@@ -106,6 +107,6 @@ void copy_swap_dialog(int mode) {
             done = second_stage();
     }
     packet_do(&window, PF_SHOW);
-    radio_driver().update_from_image();
+    radio_update_from_image();
     redraw_frames();
 }

@@ -12,7 +12,7 @@ constexpr int MEMORY_TABLE_CAPACITY = 10;  // the most memory channels a model s
 // One frequency row: status frame rows, memory table entries and extended memories alike.
 struct ExMemEntry {
     char freq[FREQ_TEXT_SIZE];
-    int mode;       // the model's mode index; an int, as the mode choices select through int*
+    int mode;  // the model's mode index; an int, as the mode choices select through int*
     char comment[COMMENT_CAPACITY + 1];
 };
 

@@ -2,10 +2,11 @@
 
 #include "cat/radio_driver.h"
 #include "panel/packet.h"
+#include "panel/root_panel.h"
 #include "radio/model.h"
+#include "radio/push.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "panel/root_panel.h"
 
 // The editor ends with a last update in both modes: under Automatic Update a field accepted by
 // Ctrl+W ends the editor without passing the hook and would otherwise stay unsent.
@@ -13,10 +14,10 @@ void front_panel_control() {
     status_frame_show(1);
     packet_do(frame_model().status_panel, PF_EDIT);
     packet_do(&root_panel, PF_NOP);
-    radio_driver().update_after_status_edit();
+    radio_update_after_status_edit();
 }
 
 int front_panel_hook() {
-    if (auto_update) radio_driver().update_after_status_edit();
+    if (auto_update) radio_update_after_status_edit();
     return 0;
 }

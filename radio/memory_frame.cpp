@@ -10,6 +10,7 @@
 #include "radio/frame_marks.h"
 #include "radio/frame_state.h"
 #include "radio/model.h"
+#include "radio/push.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
 
@@ -60,10 +61,10 @@ void memory_channels_command() {
     memory_frame_show(1);
     packet_do(frame_model().memory_panel, PF_EDIT);
     packet_do(&root_panel, PF_NOP);
-    radio_driver().update_after_memory_edit();
+    radio_update_after_memory_edit();
 }
 
 int memory_panel_hook() {
-    if (auto_update) radio_driver().update_after_memory_edit();
+    if (auto_update) radio_update_after_memory_edit();
     return 0;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "panel/packet.h"
+#include "radio/push.h"
 
 struct FrameModel {
     const MenuItems* mode_menu;  // the mode names as a choice, by mode index
@@ -22,6 +23,7 @@ struct FrameModel {
     void (*status_refresh)();
     // The band_rows entry of the VFO the radio uses now; -1 when the image names none.
     int (*current_vfo_row)();
+    const PushModel* push;  // what the push writes
 };
 
 const FrameModel& frame_model();

@@ -1,5 +1,6 @@
 // Step-Tune: the arrow keys step the radio's frequency, or its memory channel in memory mode.
 #include "cat/radio_driver.h"
+#include "frames/frames.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
 #include "panel/packet.h"
@@ -7,7 +8,6 @@
 #include "radio/model.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "frames/frames.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ void step_once(int down) {
     radio.step_tune(down, status_frame_state.tune_step);
     freq_text_copy(status_frame_state.rx_freq, radio.freq_text(radio.slots.display));
     status_memory_row_load();
-    for (Packet* const* field = frame_model().status_step_fields; *field; ++field) packet_do(*field, PF_SHOW);
+    for (Packet* const* field = frame_model().status_step_fields; *field; ++field)
+        packet_do(*field, PF_SHOW);
     screen_goto(cursor.col, cursor.row);
 }
 

@@ -1,10 +1,11 @@
 // The Update pull-down's commands.
 #include "cat/cat_engine.h"
 #include "cat/radio_driver.h"
+#include "frames/frames.h"
 #include "panel/progress_row.h"
+#include "radio/push.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "frames/frames.h"
 
 int auto_update = 0;
 
@@ -25,7 +26,7 @@ void image_to_radio_update() {
     ProgressRow progress;
     progress.show("Reading the radio");
     status_read_cat_on();
-    radio_driver().update_from_image();
+    radio_update_from_image();
 }
 
 // The only way back online: the link is tried again even when it failed before.

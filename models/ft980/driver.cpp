@@ -37,10 +37,6 @@ public:
     int step_tune(int down, const char* step_text) override {
         return radio_step_tune(down, step_text);
     }
-
-    int update_from_image() override { return radio_update_from_image(); }
-    int update_after_status_edit() override { return radio_update_after_status_edit(); }
-    int update_after_memory_edit() override { return radio_update_after_memory_edit(); }
 };
 
 }  // namespace

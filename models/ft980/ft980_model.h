@@ -27,6 +27,7 @@ extern const int STATUS_SEPARATOR_COLUMNS[];
 void model_defaults_load();
 void model_status_refresh();
 int model_current_vfo_row();
+extern const PushModel FT980_PUSH;
 
 // Files.
 bool file_freq_word_ok(const char* word);  // MM.KKK.HH

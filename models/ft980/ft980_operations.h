@@ -49,11 +49,6 @@ int radio_set_mode_current(int mode);
 int radio_set_freq_mode(const char* text, int mode);
 int radio_step_tune(int down, const char* steptext);
 
-// Push the PC-side frame values to the radio, sending only what differs.
-int radio_update_from_image();
-int radio_update_after_status_edit();
-int radio_update_after_memory_edit();
-
 // Called by the shared code around work on the radio.
 int radio_hook_before_write();
 int radio_hook_after_write();

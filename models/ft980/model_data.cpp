@@ -38,6 +38,7 @@ const FrameModel FRAMES = {
     .defaults_load = model_defaults_load,
     .status_refresh = model_status_refresh,
     .current_vfo_row = model_current_vfo_row,
+    .push = &FT980_PUSH,
 };
 
 const FileModel FILES = {

@@ -1,20 +1,13 @@
-// FT-980 push operations: the PC-side frame values to the radio, only what differs. The radio's
-// answers show whether it kept each write. A radio switched off and on comes back with its CAT
-// off: it answers every command but acts on none. Such a radio has its CAT switched on and the
-// push is done again; what the radio still did not keep is reported, never shown as done.
+// What the FT-980's push writes: memory channels, the two band VFOs, the settings.
+#include "radio/push.h"
+
 #include <cstring>
 #include <string>
-#include <vector>
 
-#include "cat/cat_engine.h"
 #include "models/ft980/ft980_image.h"
 #include "models/ft980/ft980_model.h"
 #include "panel/convert.h"
-#include "panel/progress_row.h"
 #include "radio/frame_state.h"
-#include "radio/radio_report.h"
-#include "radio/status_frame.h"
-#include "frames/frames.h"
 
 namespace {
 
@@ -34,15 +27,6 @@ bool freq_differs(SlotCode slot, const char* freq) {
 bool record_differs(SlotCode slot, const ExMemEntry& row) {
     return freq_differs(slot, row.freq) || radio_get_mode(slot) != row.mode;
 }
-
-// One thing a push may write, by an argument (a channel, a band row, or none).
-struct PushStep {
-    std::string (*name)(int arg);  // as reported
-    bool (*differs)(int arg);
-    int (*write)(int arg);  // 0 sent, -1 rejected
-    // After a write: the radio holds it. nullptr: it no longer differs.
-    bool (*kept)(int arg);
-};
 
 const PushStep MEMORY_STEP{
     [](int k) { return "CH " + std::to_string(k); },
@@ -146,115 +130,14 @@ const PushStep CLARIFIER_FREQ_STEP{
     [](int) { return !freq_differs(SLOT_DISPLAY, s.clarifier_freq); },
 };
 
-struct Written {
-    const PushStep* step;
-    int arg;
-};
-
 const PushStep* const SETTINGS_STEPS[] = {&BAND_STEP,  &CHANNEL_STEP,   &VFO_OR_MEM_STEP,
                                           &SPLIT_STEP, &CLARIFIER_STEP, &CLARIFIER_FREQ_STEP};
 
-// One push: what it wrote, and its progress on the bottom row.
-class Push {
-public:
-    // Memory channels, band VFOs, then the settings in their order.
-    void pass() {
-        written_.clear();
-        write_memories();
-        write_vfos();
-        write_settings();
-    }
+}  // namespace
 
-    // Where a write was not kept, the whole status tells why: a radio whose CAT is off has it
-    // switched on and is written again. The names of the writes still not kept, joined by
-    // commas.
-    std::string check() {
-        if (cat_link_active != 1 || not_kept().empty()) return "";
-        progress_.show("Reading the radio");
-        radio_read_status();
-        if (!radio_cat_on()) {
-            progress_.show("Switching the radio's CAT on");
-            radio_cat_switch(1);
-            pass();
-        }
-        return not_kept();
-    }
-
-private:
-    void write_memories() {
-        int count = 0;
-        for (int k = 0; k < MEMORY_TABLE_SIZE; ++k) count += MEMORY_STEP.differs(k);
-        for (int k = 0, n = 0; k < MEMORY_TABLE_SIZE; ++k) {
-            if (!MEMORY_STEP.differs(k)) continue;
-            progress_.show("Writing memory channel %d (%d of %d)", k, ++n, count);
-            write(MEMORY_STEP, k);
-        }
-    }
-
-    void write_vfos() {
-        for (int b = 0; b < 2; ++b) {
-            if (!VFO_STEP.differs(b)) continue;
-            progress_.show("Writing the %s VFO", BAND_ROW_NAMES[b]);
-            write(VFO_STEP, b);
-        }
-    }
-
-    void write_settings() {
-        for (const PushStep* step : SETTINGS_STEPS) {
-            if (!step->differs(0)) continue;
-            progress_.show("Writing the settings");
-            write(*step, 0);
-        }
-    }
-
-    void write(const PushStep& step, int arg) {
-        if (step.write(arg) == 0) written_.push_back({&step, arg});
-    }
-
-    std::string not_kept() const {
-        std::string names;
-        for (const Written& w : written_) {
-            if (w.step->kept ? w.step->kept(w.arg) : !w.step->differs(w.arg)) continue;
-            names += (names.empty() ? "" : ", ") + w.step->name(w.arg);
-        }
-        return names;
-    }
-
-    ProgressRow progress_;
-    std::vector<Written> written_;
+const PushModel FT980_PUSH = {
+    .memory = &MEMORY_STEP,
+    .vfo = &VFO_STEP,
+    .vfo_rows = 2,
+    .settings = SETTINGS_STEPS,
 };
-
-}  // namespace
-
-int radio_update_from_image() {
-    std::string refused;
-    {
-        Push push;  // its progress row is put back before the frames are redrawn
-        push.pass();
-        refused = push.check();
-    }
-    refresh_from_image();
-    redraw_frames();
-    if (!refused.empty()) radio_report_not_taken(refused.c_str());
-    return 0;
-}
-
-namespace {
-
-// The memory table entry of the radio's current channel; the table shows channels 0 to 9 only.
-ExMemEntry* current_table_entry() {
-    const int channel = radio_current_memory() - SLOT_MEMORY_0;
-    return channel < MEMORY_TABLE_SIZE ? &memory_table[channel] : nullptr;
-}
-
-}  // namespace
-
-int radio_update_after_status_edit() {
-    if (ExMemEntry* entry = current_table_entry()) *entry = status_frame_state.memory_row;
-    return radio_update_from_image();
-}
-
-int radio_update_after_memory_edit() {
-    if (const ExMemEntry* entry = current_table_entry()) status_frame_state.memory_row = *entry;
-    return radio_update_from_image();
-}

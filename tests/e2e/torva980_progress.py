@@ -15,7 +15,7 @@ from torva980_files import DIALOG_HINT, SIM_START, TAG, leave_menus, row
 from torva980_session import App, Radiosim, script
 
 PROGRESS_ROW = 25
-PROGRESS = re.compile(r"Writing memory channel (\d) \((\d+) of 10\)")
+PROGRESS = re.compile(r"Writing CH (\d) \((\d+) of 10\)")
 CHANNELS = [(f"{2 + k:02d}.100.00", 1) for k in range(10)]  # all ten differ from the radio's
 
 

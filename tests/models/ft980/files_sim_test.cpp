@@ -2,6 +2,7 @@
 #include <string>
 
 #include "models/ft980/ft980_operations.h"
+#include "radio/push.h"
 #include "tests/models/ft980/files_fixture.h"
 #include "tests/models/ft980/screen_fixture.h"
 

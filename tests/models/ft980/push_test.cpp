@@ -1,10 +1,12 @@
 // FT-980 push operations: the PC-side frame values go to the radio, and only what differs.
+#include "radio/push.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 
-#include "models/ft980/ft980_operations.h"
 #include "models/ft980/ft980_model.h"
+#include "models/ft980/ft980_operations.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
 #include "tests/models/ft980/sim_radio.h"
