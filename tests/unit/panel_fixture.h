@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,17 @@
 #include "panel/packet.h"
 #include "platform/headless.h"
 #include "platform/screen.h"
+
+// A scripted console that calls a probe before it hands out each key, so a test can look at the
+// screen and the wire at the moment the program reads that key.
+class ProbedConsole : public HeadlessConsole {
+public:
+    std::function<void()> probe;
+    KeyCode wait_key(int timeout_ms) override {
+        if (probe && keys_left() > 0) probe();
+        return HeadlessConsole::wait_key(timeout_ms);
+    }
+};
 
 // The whole screen, row by row.
 inline std::vector<Cell> screen_cells() {

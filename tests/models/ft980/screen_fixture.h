@@ -5,13 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "cat/cat_engine.h"
+#include "frames/frames.h"
 #include "memories/exmem_list.h"
 #include "models/ft980/ft980_image.h"
+#include "models/ft980/ft980_model.h"
 #include "panel/box.h"
 #include "panel/clock.h"
 #include "panel/convert.h"
@@ -20,23 +21,10 @@
 #include "platform/headless.h"
 #include "platform/screen.h"
 #include "radio/frame_state.h"
-#include "models/ft980/ft980_model.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
-#include "frames/frames.h"
 #include "tests/models/ft980/sim_radio.h"
 #include "tests/unit/panel_fixture.h"
-
-// A scripted console that calls a probe before it hands out each key, so a test can look at the
-// screen and the wire at the moment the program reads that key.
-class ProbedConsole : public HeadlessConsole {
-public:
-    std::function<void()> probe;
-    KeyCode wait_key(int timeout_ms) override {
-        if (probe && keys_left() > 0) probe();
-        return HeadlessConsole::wait_key(timeout_ms);
-    }
-};
 
 // The application's radio state as at start-up, before the first refresh.
 inline void app_state_reset() {
