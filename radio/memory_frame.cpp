@@ -22,10 +22,17 @@ constexpr int CHANNEL_ROW_FIRST = FRAME_TOP + 1;
 // Extended Memory Frame joins it at its bottom.
 constexpr int FRAME_BOTTOM = CHANNEL_ROW_FIRST + MEMORY_TABLE_CAPACITY;
 
+// Whether this show draws the box, taking the area the frame shares with the QuickLog frame.
+bool takes_area(int open) {
+    if (frame_model().memory_frame_yields)
+        return open == 1 && (!frame_flags.memory || frame_flags.quicklog);
+    return (open == 1 && !frame_flags.memory) || frame_flags.quicklog;
+}
+
 }  // namespace
 
 void memory_table_refresh() {
-    if (!cat_link_active) return;
+    if (!cat_link_active && !frame_model().loads_offline) return;
     RadioDriver& radio = radio_driver();
     for (int n = 0; n < frame_model().memory_count; ++n) {
         freq_text_copy(memory_table[n].freq, radio.freq_text(radio.slots.memory_0 + n));
@@ -35,7 +42,7 @@ void memory_table_refresh() {
 
 void memory_frame_show(int open) {
     cursor_hide();
-    if ((open == 1 && !frame_flags.memory) || frame_flags.quicklog) {
+    if (takes_area(open)) {
         frame_flags.memory = 1;
         frame_flags.quicklog = 0;
         screen_high();
@@ -46,6 +53,10 @@ void memory_frame_show(int open) {
             junction_line();
         }
         screen_low();
+    }
+    if (frame_flags.quicklog) {  // the QuickLog frame keeps the area
+        cursor_show();
+        return;
     }
     packet_do(frame_model().memory_panel, PF_SHOW);
     packet_do(&root_panel, PF_NOP);

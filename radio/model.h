@@ -9,6 +9,12 @@ struct FrameModel {
     const MenuItems* mode_menu;  // the mode names as a choice, by mode index
     int memory_count;            // rows of the memory table and frame, at most 10
     int comment_length;          // characters of a row's comment, at most 60
+    // The frames load from the driver's record also while the link is offline (a radio that
+    // never answers is known only by the record its driver keeps).
+    bool loads_offline;
+    // A refresh of the Memory Channel Frame leaves the QuickLog frame where it holds the area
+    // they share; the frame takes the area back only when it is opened.
+    bool memory_frame_yields;
     // Columns of the separators between the status frame's settings, ended by 0.
     const int* status_separator_columns;
     // The Radio Status Frame's panel (screen positions), and the fields Step-Tune redraws after

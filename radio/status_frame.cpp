@@ -79,7 +79,7 @@ void status_frame_joints() {
 }
 
 void status_frame_refresh() {
-    if (cat_link_active) frame_model().status_refresh();
+    if (cat_link_active || frame_model().loads_offline) frame_model().status_refresh();
 }
 
 void refresh_from_image() {

@@ -1,7 +1,8 @@
 // A radio model unlike the FT-980, for the tests of the shared application: 8 memory channels
 // numbered 1 to 8, frequencies of 10 digits (DDD.DDD.DD), rows without a mode, 50-character
-// comments, and a driver that keeps its own record of the radio, as a send-only radio must. The
-// driver logs every write it is asked for.
+// comments, and a driver that keeps its own record of the radio, as a send-only radio must, so
+// its frames load also while offline; the Memory Channel Frame yields its area to the QuickLog
+// frame on a refresh. The driver logs every write it is asked for.
 #pragma once
 
 #include <string>

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cat/cat_engine.h"
+#include "frames/frames.h"
 #include "memories/snapshot_file.h"
 #include "radio/memory_frame.h"
 #include "radio/push.h"
@@ -45,6 +46,30 @@ TEST_F(FakeModel, MemoryFrameShowsEightChannelsOfTenDigits) {
     EXPECT_STREQ(memory_table[FAKE_CHANNELS].freq, "untouched");
     EXPECT_STREQ(memory_table[MEMORY_TABLE_CAPACITY - 1].freq, "untouched");
     EXPECT_EQ(std::strlen(status_frame_state.memory_row.comment), size_t{FAKE_COMMENT_LENGTH});
+}
+
+TEST_F(FakeModel, FramesLoadWhileOffline) {
+    cat_link_active = 0;
+    fake_radio.channels[0] = "005.000.00";
+    fake_radio.vfo = "003.500.00";
+    refresh_from_image();
+    EXPECT_STREQ(memory_table[0].freq, "005.000.00");
+    EXPECT_STREQ(status_frame_state.band_rows[0].freq, "003.500.00");
+}
+
+// A refresh while the QuickLog frame holds the shared area leaves it there; opening the memory
+// frame takes the area back.
+TEST_F(FakeModel, RefreshLeavesTheQuickLogFrame) {
+    frame_flags.memory = 1;
+    frame_flags.quicklog = 1;
+    screen_goto(2, 10);
+    screen_write("QuickLog");
+    memory_frame_show(0);
+    EXPECT_EQ(screen_text(2, 10, 8), "QuickLog");
+    EXPECT_EQ(frame_flags.quicklog, 1);
+    memory_frame_show(1);
+    EXPECT_EQ(screen_text(2, 10, 4), "CH 1");
+    EXPECT_EQ(frame_flags.quicklog, 0);
 }
 
 TEST_F(FakeModel, PushWritesOnlyWhatDiffers) {

@@ -1,9 +1,12 @@
 // Cut and damaged files: the readers stop where the format says and never read past the text.
 #include <cstring>
+#include <initializer_list>
 #include <random>
+#include <span>
 #include <string>
 
 #include "memories/exmem_frame.h"
+#include "panel/menu.h"
 #include "tests/models/ft980/files_fixture.h"
 
 namespace {
@@ -49,24 +52,89 @@ TEST_F(FilesGarbage, EveryPrefixOfTheExMemFile) {
         exmem_text_load);
 }
 
-// Bytes changed at random (a fixed seed): whatever is loaded, the frames can still be drawn and
-// every comment keeps its full length.
+// The first of the results that failed, or success.
+testing::AssertionResult first_failure(std::initializer_list<testing::AssertionResult> results) {
+    for (const testing::AssertionResult& result : results)
+        if (!result) return result;
+    return testing::AssertionSuccess();
+}
+
+// MM.KKK.HH: digits and dots at their places, then the terminator.
+testing::AssertionResult freq_valid(const char* what, const char (&freq)[FREQ_TEXT_SIZE]) {
+    const std::string text(freq, strnlen(freq, sizeof freq));
+    std::string shape = text;
+    for (char& c : shape)
+        if (c >= '0' && c <= '9') c = '9';
+    if (shape == "99.999.99") return testing::AssertionSuccess();
+    return testing::AssertionFailure() << what << " \"" << text << '"';
+}
+
+testing::AssertionResult in_range(const char* what, int value, int low, int high) {
+    if (value >= low && value <= high) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << what << ' ' << value;
+}
+
+// A row as the frames and files take it: its frequency in the layout, a mode with a name and a
+// comment of the full length.
+testing::AssertionResult row_valid(const ExMemEntry& row) {
+    const FrameModel& model = frame_model();
+    const int comment = static_cast<int>(strnlen(row.comment, sizeof row.comment));
+    return first_failure(
+        {freq_valid("frequency", row.freq),
+         in_range("mode", row.mode, 0, menu_item_count(model.mode_menu) - 1),
+         in_range("comment length", comment, model.comment_length, model.comment_length)});
+}
+
+testing::AssertionResult rows_valid(const char* what, std::span<const ExMemEntry> rows) {
+    for (size_t n = 0; n < rows.size(); ++n)
+        if (testing::AssertionResult valid = row_valid(rows[n]); !valid)
+            return valid << " in " << what << " row " << n;
+    return testing::AssertionSuccess();
+}
+
+// Every row a load may change, and the values of the status block inside their ranges.
+testing::AssertionResult loaded_values_valid() {
+    const StatusFrameState& s = status_frame_state;
+    return first_failure(
+        {rows_valid("band VFO", s.band_rows), rows_valid("memory", std::span(&s.memory_row, 1)),
+         rows_valid("memory table", memory_table), rows_valid("ExMem", exmem_list),
+         freq_valid("tune step", s.tune_step), freq_valid("clarifier", s.clarifier_freq),
+         in_range("clarifier state", s.clarifier_state, 0, 1),
+         in_range("band indicator", s.band_indicator, 0, 3),
+         in_range("memory channel", s.memory_digit[0] - '0', 0, 9),
+         in_range("step target", s.step_target, 0, 1)});
+}
+
+// Bytes changed at random (a fixed seed), every other text also cut short, each loaded as a
+// SnapShot and as an ExMem file: a load with a fault changes nothing, whatever is loaded stays
+// valid, and the frames can still be drawn. Enough of the texts load for that to mean something.
 TEST_F(FilesGarbage, DamagedFilesLoadOrFailQuietly) {
+    constexpr struct {
+        const char* kind;
+        FileLoad (*load)(std::string_view);
+    } LOADS[] = {{"SnapShot", snapshot_text_load}, {"ExMem", exmem_text_load}};
+    constexpr int ROUNDS = 1000;
     std::mt19937 random(980);
     for (const char* name : {"RADIO.SNP", "EXMEMS.EM"}) {
         const std::string original = golden(name);
-        for (int round = 0; round < 1000; ++round) {
+        int loaded = 0;
+        for (int round = 0; round < ROUNDS; ++round) {
             std::string text = original;
             const int changes = 1 + static_cast<int>(random() % 8);
             for (int c = 0; c < changes; ++c)
                 text[random() % text.size()] = static_cast<char>(random() % 256);
-            text.resize(random() % (text.size() + 1));
-            snapshot_text_load(text);
-            exmem_text_load(text);
+            if (round % 2 == 1) text.resize(random() % (text.size() + 1));
+            for (const auto& [kind, load] : LOADS) {
+                const LoadedState before = LoadedState::now();
+                const FileFault fault = load(text).fault;
+                loaded += fault == FileFault::NONE;
+                ASSERT_TRUE(fault == FileFault::NONE || LoadedState::now() == before)
+                    << name << " round " << round << " as " << kind;
+                ASSERT_TRUE(loaded_values_valid()) << name << " round " << round << " as " << kind;
+            }
         }
+        EXPECT_GT(loaded, ROUNDS / 4) << name;
     }
-    for (const ExMemEntry& entry : exmem_list) EXPECT_EQ(std::strlen(entry.comment), 55u);
-    for (const ExMemEntry& entry : memory_table) EXPECT_EQ(std::strlen(entry.comment), 55u);
     exmem_show();
 }
 
