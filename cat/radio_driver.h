@@ -44,8 +44,11 @@ public:
 
     // Installs the model's link settings into the CAT engine; once, before any command.
     virtual void link_init() = 0;
+    // The first command of start-up, the CAT switched on by default; a failure means the
+    // program runs offline.
+    virtual int start() { return cat_switch(1); }
     // The radio's CAT switched on (op 1), off (0) or toggled (2); a radio without one has none to
-    // switch. Start-up sends this first: a failure there means the program runs offline.
+    // switch.
     virtual int cat_switch(int) { return RADIO_DONE; }
     // Whether the last status shows the radio's CAT on; true where there is none to switch.
     virtual bool cat_on() { return true; }

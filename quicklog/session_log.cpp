@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "panel/error_box.h"
 #include "panel/menu.h"
@@ -76,7 +77,7 @@ void log_entry_write() {
     const std::string record = log_record_text(log_entry);
     const int fd = open(SESSION_LOG_NAME, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
-        error_box(ERROR_BOX_FILE, SESSION_LOG_NAME);
+        error_box_file(SESSION_LOG_NAME, std::strerror(errno));
         return;
     }
     const bool written = record_append(fd, record);
@@ -84,6 +85,6 @@ void log_entry_write() {
     close(fd);
     if (!written) {
         errno = error;
-        error_box(ERROR_BOX_FILE, SESSION_LOG_NAME);
+        error_box_file(SESSION_LOG_NAME, std::strerror(errno));
     }
 }

@@ -7,16 +7,17 @@
 #include "cat/cat_failure.h"
 #include "cat/radio_driver.h"
 #include "cat/serial_port.h"
+#include "frames/frames.h"
 #include "memories/exmem_list_ops.h"
 #include "panel/box.h"
 #include "panel/clock.h"
+#include "panel/error_box.h"
 #include "panel/keyboard.h"
+#include "panel/root_panel.h"
 #include "platform/console.h"
 #include "platform/restore.h"
 #include "platform/screen.h"
 #include "radio/status_frame.h"
-#include "panel/error_box.h"
-#include "frames/frames.h"
 #include "shell/menu_bar.h"
 #include "shell/menus.h"
 #include "shell/radio_model.h"
@@ -25,6 +26,14 @@
 namespace {
 
 constexpr int SPLASH_WAIT_MS = 1500;
+
+constexpr FrameRecord NOTICE_FRAME{2, 75, 19};
+Packet notice_window = packet_window(6, 7, &NOTICE_FRAME);
+Packet notice_prompt = packet_label(29, 18, "Press a key to continue.");
+Packet* const NOTICE_SHOW[] = {&notice_window, &notice_prompt, nullptr};
+const Panel NOTICE_PANEL{.show = NOTICE_SHOW};
+Packet notice_panel = packet_panel(1, 1, &NOTICE_PANEL);
+constexpr int NOTICE_FIRST_ROW = 9;
 
 void report_link_failure() {
     error_box(ERROR_BOX_TIMEOUT, nullptr);
@@ -43,6 +52,19 @@ void show_splash() {
     console().present();
     KeyCode key = console().wait_key(SPLASH_WAIT_MS);
     if (key != KEY_NONE) last_key = key;
+}
+
+void show_startup_notice() {
+    const char* const* lines = shell_model().startup_notice;
+    if (lines == nullptr) return;
+    packet_do(&notice_panel, PF_SHOW);
+    for (int row = NOTICE_FIRST_ROW; *lines != nullptr; ++lines, ++row) {
+        screen_goto(1, row);
+        print_centered({*lines});
+    }
+    read_key();
+    packet_do(&notice_window, PF_SHOW);
+    packet_do(&root_panel, PF_NOP);
 }
 
 int shell_main(int argc, char** argv, const RadioModel& model) {
@@ -68,10 +90,11 @@ int shell_main(int argc, char** argv, const RadioModel& model) {
     cursor_hide();
     menu_bar_draw();
     show_splash();
+    show_startup_notice();
     close_all_frames(1);
     cursor_show();
 
-    if (radio_driver().cat_switch(1) == RADIO_FAILED) cat_link_active = 0;
+    if (radio_driver().start() == RADIO_FAILED) cat_link_active = 0;
     box_attr = 0x0F;
     exmem_init();
     frame_model().defaults_load();

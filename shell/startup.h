@@ -17,6 +17,9 @@ void parse_command_line(int argc, char** argv);
 // The title box with a wait of about 1.5 s that a key ends (the key is consumed).
 void show_splash();
 
+// The model's start-up notice, if it has one, until a key.
+void show_startup_notice();
+
 // The "Quit to DOS" command: asks, and on "Yes" with Enter shuts down with exit code 0.
 void quit_to_dos();
 // The quit dialog alone: true when the user confirmed with Enter on "Yes".

@@ -219,12 +219,14 @@ const QuickLogModel QUICKLOG = {
 
 const UpdateItem UPDATE_ITEMS[] = {{"Image -> Radio Update", image_to_radio_update},
                                    {"Radio -> Image Update", radio_to_image_update}};
+const char* const NOTICE[] = {"Set the radio to channel 1,", "then press a key.", nullptr};
 const ShellModel SHELL = {
     .program_name = "FAKE",
     .splash = {"FAKE", "For no radio at all", "Version 1", "Tests"},
     .repeater_item = "Repeater",
     .exmem_file_items = {"Load ExMems", "Save ExMems"},
     .update_items = UPDATE_ITEMS,
+    .startup_notice = NOTICE,
 };
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "radio/memory_frame.h"
 #include "radio/push.h"
 #include "radio/status_frame.h"
+#include "shell/startup.h"
 #include "tests/unit/panel_fixture.h"
 
 namespace {
@@ -46,6 +47,19 @@ TEST_F(FakeModel, MemoryFrameShowsEightChannelsOfTenDigits) {
     EXPECT_STREQ(memory_table[FAKE_CHANNELS].freq, "untouched");
     EXPECT_STREQ(memory_table[MEMORY_TABLE_CAPACITY - 1].freq, "untouched");
     EXPECT_EQ(std::strlen(status_frame_state.memory_row.comment), size_t{FAKE_COMMENT_LENGTH});
+}
+
+// A radio that reports nothing back has the user set it to a known state at start-up.
+TEST_F(FakeModel, StartupNoticeWaitsForAKey) {
+    const std::vector<Cell> before = screen_cells();
+    std::string shown;
+    con.probe = [&shown] { shown = screen_row_text(9) + screen_row_text(10); };
+    con.push_key('x');
+    show_startup_notice();
+    EXPECT_NE(shown.find("Set the radio to channel 1,"), std::string::npos);
+    EXPECT_NE(shown.find("then press a key."), std::string::npos);
+    EXPECT_EQ(con.keys_left(), 0u);
+    EXPECT_EQ(screen_cells(), before);
 }
 
 TEST_F(FakeModel, FramesLoadWhileOffline) {
