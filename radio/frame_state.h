@@ -23,7 +23,7 @@ struct StatusFrameState {
     char clarifier_freq[FREQ_TEXT_SIZE];
     int split_index;     // 0 off, then the model's split modes
     int split_slot;      // not shown; kept for the SnapShot file
-    char tx_offset[11];  // sign and MM.KKK.HH
+    char tx_offset[FREQ_TEXT_SIZE + 1];  // a sign and a frequency text
     int band_indicator;  // bit 0: band VFO row; 2 added while the radio works from memory
     char tune_step[FREQ_TEXT_SIZE];
     char memory_digit[2];
