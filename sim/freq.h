@@ -6,6 +6,14 @@
 
 namespace radiosim {
 
+// The range of the HF radios: 0.100.00 MHz up to 30.000.00 MHz excluded.
+constexpr std::uint32_t FREQ_MIN = 10000;
+constexpr std::uint32_t FREQ_LIMIT = 3000000;
+
+inline bool freq_in_range(std::uint32_t units) {
+    return units >= FREQ_MIN && units < FREQ_LIMIT;
+}
+
 // Reads "M.KKK.HH" with one to three MHz digits, three kHz and two tens-of-Hz digits.
 bool freq_parse(std::string_view text, std::uint32_t& units);
 // Eight BCD digits, most significant byte first.

@@ -79,10 +79,7 @@ constexpr std::uint8_t MODE_AMN = 5;
 constexpr std::uint8_t MODE_FSK = 6;
 constexpr std::uint8_t MODE_FM = 7;
 
-// Frequencies in 10 Hz units.
-constexpr std::uint32_t FREQ_MIN = 10000;      // 0.100.00 MHz
-constexpr std::uint32_t FREQ_LIMIT = 3000000;  // 30.000.00 MHz, excluded
-
+// Ham bands in 10 Hz units.
 struct FreqRange {
     std::uint32_t low, high;  // high excluded
 };
@@ -91,10 +88,6 @@ constexpr FreqRange HAM_BANDS[] = {
     {1400000, 1450000}, {1800000, 1850000}, {2100000, 2150000}, {2450000, 2500000},
     {2800000, 2850000}, {2850000, 2900000}, {2900000, 2950000}, {2950000, 3000000},
 };
-
-inline bool freq_in_range(std::uint32_t f) {
-    return f >= FREQ_MIN && f < FREQ_LIMIT;
-}
 
 inline bool freq_in_ham_band(std::uint32_t f) {
     for (const FreqRange& r : HAM_BANDS) {

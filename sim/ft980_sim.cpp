@@ -1,12 +1,12 @@
 #include "sim/ft980_sim.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "sim/freq.h"
 #include "sim/ft980_layout.h"
 #include "sim/ft980_start.h"
+#include "sim/sim_files.h"
 
 namespace radiosim {
 
@@ -297,10 +297,7 @@ Bytes Ft980Sim::status_reply() const {
 }
 
 std::string Ft980Sim::block_log_line(const std::uint8_t* block) const {
-    char line[32];
-    std::snprintf(line, sizeof line, "%02X %02X %02X %02X %02X", block[4], block[3], block[2],
-                  block[1], block[0]);
-    return line;
+    return log_block_line(block);
 }
 
 }  // namespace

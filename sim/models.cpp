@@ -1,3 +1,4 @@
+#include "sim/ft747_sim.h"
 #include "sim/ft980_sim.h"
 #include "sim/model.h"
 
@@ -12,6 +13,7 @@ struct ModelEntry {
 
 constexpr ModelEntry MODELS[] = {
     {"ft980", ft980_sim_create},
+    {"ft747", ft747_sim_create},
 };
 
 }  // namespace

@@ -19,6 +19,13 @@ void SimLog::line(const std::string& text) {
     std::fflush(file_);
 }
 
+std::string log_block_line(const std::uint8_t* block) {
+    char line[32];
+    std::snprintf(line, sizeof line, "%02X %02X %02X %02X %02X", block[4], block[3], block[2],
+                  block[1], block[0]);
+    return line;
+}
+
 bool state_write(const std::string& path, const Bytes& image) {
     std::string temp = path + ".tmp";
     std::FILE* file = std::fopen(temp.c_str(), "w");

@@ -1,6 +1,7 @@
 // The block log and the state file that radiosim keeps for its observers.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -22,6 +23,10 @@ public:
 private:
     std::FILE* file_ = nullptr;
 };
+
+// The log line of a 5-byte block that goes opcode last: the opcode, then the other bytes from
+// the last sent to the first.
+std::string log_block_line(const std::uint8_t* block);
 
 // Replaces the file at path with the image as one line of hex digits (by rename, so a reader
 // never sees half a file).

@@ -71,9 +71,10 @@ Offsets descending(std::size_t count) {
 // One radiosim with its log and state file, and the device opened by a client.
 class SimSession {
 public:
-    explicit SimSession(std::vector<std::string> options, bool flush = true) {
+    explicit SimSession(std::vector<std::string> options, bool flush = true,
+                        const std::string& model = "ft980") {
         options.insert(options.end(), {"--log", log_path(), "--state", state_path()});
-        sim_ = std::make_unique<simtest::SimProcess>(options);
+        sim_ = std::make_unique<simtest::SimProcess>(options, model);
         if (sim_->started()) fd_ = simtest::sim_device_open(sim_->device(), flush);
     }
     SimSession(const SimSession&) = delete;
@@ -787,6 +788,312 @@ TEST(SimFiles, LogIsAppendedAcrossRuns) {
     }
     EXPECT_EQ(simtest::sim_file_lines(log),
               (std::vector<std::string>{"0E 11 22 33 44", "0E 11 22 33 44"}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The FT-747GX: no echo and no answer to commands; the status request (opcode 0x10) is answered
+// with the 344-byte image, first byte first. Frequencies come in 1 Hz BCD digits (14.200.00 is
+// 14 20 00 00), modes as the radio's codes, the channel in BCD.
+
+constexpr std::size_t FT747_IMAGE_SIZE = 344;
+const Bytes FT747_STATUS_REQUEST = {0, 0, 0, 0, 0x10};
+
+// A command as the FT-747GX takes it: P1 to P4, sent P4 first and the opcode last.
+Bytes ft747_command(std::uint8_t opcode, std::uint8_t p1 = 0) {
+    return block(opcode, p1);
+}
+// Set frequency: the 10 Hz BCD bytes, most significant in P1.
+Bytes ft747_set_freq(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+    return block(0x0A, b0, b1, b2, b3);
+}
+
+// Bytes expected at an image offset.
+struct Field {
+    std::size_t offset;
+    Bytes bytes;
+};
+constexpr std::size_t FT747_VFO_A_FREQ = 9, FT747_VFO_A_MODE = 13;
+constexpr std::size_t FT747_VFO_B_FREQ = 17, FT747_VFO_B_MODE = 21;
+constexpr std::size_t ft747_memory_freq(std::size_t k) {
+    return 27 + 8 * k;
+}
+constexpr std::size_t ft747_memory_mode(std::size_t k) {
+    return 31 + 8 * k;
+}
+
+void fields_expect(const Bytes& image, const std::vector<Field>& fields) {
+    for (const Field& field : fields) {
+        EXPECT_EQ(slice(image, field.offset, field.bytes.size()), field.bytes)
+            << "offset " << field.offset;
+    }
+}
+
+// Sends the blocks; none is answered, so the log tells when all are through.
+void ft747_commands_send(SimSession& session, const std::vector<Bytes>& blocks) {
+    std::size_t logged = session.log_lines().size();
+    for (const Bytes& b : blocks) ASSERT_TRUE(sim_write(session.fd(), b));
+    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), logged + blocks.size(), ANSWER_TIMEOUT_MS)
+                  .size(),
+              logged + blocks.size());
+}
+
+TEST(SimFt747, RejectsBadStartOptions) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--mode", "split"},          {"--vfo", "c"},
+        {"--channel", "20"},          {"--vfo-a-freq", "30.000.00"},
+        {"--vfo-b-freq", "0.099.99"}, {"--vfo-a-mode", "FM"},
+        {"--mem", "20=7.000.00/LSB"}, {"--mem", "3=7.000.00/FSK"},
+        {"--split", "yes"},           {"--ham-freq", "14.200.00"},
+    };
+    for (const auto& options : cases) {
+        SCOPED_TRACE(options[0] + " " + options[1]);
+        simtest::SimProcess sim(options, "ft747");
+        EXPECT_FALSE(sim.started());
+        EXPECT_EQ(WEXITSTATUS(sim.wait_exit(simtest::SIM_STOP_TIMEOUT_MS)), 2);
+    }
+    const auto [help, status] = sim_stdout("ft747 --help");
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(help.find("\nft747 options:\n"), std::string::npos) << help;
+    EXPECT_NE(help.find("--vfo-b-freq MM.KKK.HH"), std::string::npos) << help;
+}
+
+TEST(SimFt747, StatusReplyOfTheStartState) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<Field> fields;
+    };
+    const std::vector<Case> cases = {
+        // The documented start: VFO-A 14.200.00 USB, VFO-B 7.050.00 LSB, channel 0.
+        {{},
+         {{0, {0x00}},
+          {2, {0x14, 0x20, 0x00, 0x00}},
+          {24, {0x08}},
+          {FT747_VFO_A_FREQ, {0x14, 0x20, 0x00, 0x00, 0x08}},
+          {FT747_VFO_B_FREQ, {0x07, 0x05, 0x00, 0x00, 0x10}},
+          {23, {0x00}},
+          {ft747_memory_freq(0), {0x01, 0x85, 0x00, 0x00, 0x10}},
+          {ft747_memory_freq(19), {0x28, 0x00, 0x00, 0x00, 0x04}}}},
+        {{"--vfo", "b", "--vfo-b-freq", "29.999.99", "--vfo-b-mode", "FMN", "--vfo-a-mode", "CWN"},
+         {{0, {0x08}},
+          {2, {0x29, 0x99, 0x99, 0x90}},
+          {24, {0x81}},
+          {FT747_VFO_A_MODE, {0x84}},
+          {FT747_VFO_B_FREQ, {0x29, 0x99, 0x99, 0x90, 0x81}}}},
+        {{"--mode", "mem", "--channel", "9", "--mem", "9=0.100.00/AMN"},
+         {{0, {0x10}}, {2, {0x00, 0x10, 0x00, 0x00}}, {23, {0x09}}, {24, {0x82}}}},
+        {{"--mode", "mem", "--channel", "10"},
+         {{0, {0x10}}, {2, {0x00, 0x50, 0x00, 0x00}}, {23, {0x10}}, {24, {0x02}}}},
+        {{"--mode", "mem", "--channel", "19", "--mem", "19=3.579.54/FMW", "--vfo", "b"},
+         {{0, {0x18}},
+          {2, {0x03, 0x57, 0x95, 0x40}},
+          {23, {0x19}},
+          {24, {0x01}},
+          {ft747_memory_freq(19), {0x03, 0x57, 0x95, 0x40, 0x01}}}},
+        {{"--split", "on", "--clarifier", "on", "--vfo-a-freq", "3.456.78", "--vfo-a-mode", "LSB"},
+         {{0, {0x06}}, {2, {0x03, 0x45, 0x67, 0x80}}, {24, {0x10}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        SimSession session(c.options, true, "ft747");
+        ASSERT_TRUE(session.ready());
+        Bytes reply = session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE);
+        ASSERT_EQ(reply.size(), FT747_IMAGE_SIZE);
+        fields_expect(reply, c.fields);
+        for (std::size_t offset = 185; offset < FT747_IMAGE_SIZE; ++offset) {
+            EXPECT_EQ(reply[offset], 0) << offset;
+        }
+        EXPECT_EQ(reply, session.image());
+        session.expect_quiet();
+    }
+}
+
+// Each case starts a fresh radio, sends its commands (none answered) and reads the status.
+TEST(SimFt747, EachCommandShowsInTheNextStatus) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<Bytes> commands;
+        std::vector<Field> fields;
+    };
+    const Bytes vfo_a_start = {0x14, 0x20, 0x00, 0x00};
+    const std::vector<Case> cases = {
+        {"set frequency on VFO-A",
+         {},
+         {ft747_set_freq(0x01, 0x43, 0x10, 0x00)},
+         {{0, {0x00}},
+          {2, {0x14, 0x31, 0x00, 0x00}},
+          {FT747_VFO_A_FREQ, {0x14, 0x31, 0x00, 0x00}}}},
+        {"select VFO-B, set its frequency",
+         {},
+         {ft747_command(0x05, 1), ft747_set_freq(0x00, 0x71, 0x23, 0x45)},
+         {{0, {0x08}},
+          {2, {0x07, 0x12, 0x34, 0x50}},
+          {24, {0x10}},
+          {FT747_VFO_A_FREQ, vfo_a_start},
+          {FT747_VFO_B_FREQ, {0x07, 0x12, 0x34, 0x50}}}},
+        {"set frequency: not BCD, out of range",
+         {},
+         {ft747_set_freq(0x01, 0x4A, 0x00, 0x00), ft747_set_freq(0x03, 0x00, 0x00, 0x00),
+          ft747_set_freq(0x00, 0x00, 0x99, 0x99)},
+         {{2, vfo_a_start}, {FT747_VFO_A_FREQ, vfo_a_start}}},
+        {"set mode; index 8 ignored",
+         {},
+         {ft747_command(0x0C, 3), ft747_command(0x0C, 8)},
+         {{24, {0x84}}, {FT747_VFO_A_MODE, {0x84}}}},
+        {"recall memory 12",
+         {},
+         {ft747_command(0x02, 12)},
+         {{0, {0x10}}, {2, {0x09, 0x50, 0x00, 0x00}}, {23, {0x12}}, {24, {0x02}}}},
+        {"recall memory 20 ignored",
+         {"--channel", "4"},
+         {ft747_command(0x02, 20)},
+         {{0, {0x00}}, {23, {0x04}}, {2, vfo_a_start}}},
+        {"memory mode: frequency and mode stay",
+         {"--mode", "mem", "--channel", "3"},
+         {ft747_set_freq(0x01, 0x43, 0x10, 0x00), ft747_command(0x0C, 0)},
+         {{2, {0x10, 0x12, 0x00, 0x00}},
+          {24, {0x84}},
+          {ft747_memory_freq(3), {0x10, 0x12, 0x00, 0x00, 0x84}},
+          {FT747_VFO_A_FREQ, vfo_a_start}}},
+        {"VFO to memory 17, radio stays on the VFO",
+         {},
+         {ft747_set_freq(0x02, 0x12, 0x50, 0x00), ft747_command(0x0C, 2), ft747_command(0x03, 17)},
+         {{0, {0x00}},
+          {23, {0x00}},
+          {ft747_memory_freq(17), {0x21, 0x25, 0x00, 0x00, 0x04}},
+          {ft747_memory_freq(16), {0x06, 0x00, 0x00, 0x00, 0x02}}}},
+        {"VFO-B to memory in memory mode",
+         {"--mode", "mem", "--vfo", "b", "--channel", "2"},
+         {ft747_command(0x03, 2)},
+         {{0, {0x18}},
+          {2, {0x07, 0x05, 0x00, 0x00}},
+          {ft747_memory_freq(2), {0x07, 0x05, 0x00, 0x00, 0x10}}}},
+        {"select VFO-A leaves memory mode",
+         {"--mode", "mem", "--vfo", "b", "--channel", "5"},
+         {ft747_command(0x05, 0)},
+         {{0, {0x00}}, {2, vfo_a_start}, {24, {0x08}}, {23, {0x05}}}},
+        {"split on; parameter 2 ignored",
+         {},
+         {ft747_command(0x01, 1), ft747_command(0x01, 2)},
+         {{0, {0x02}}}},
+        {"split on, off", {}, {ft747_command(0x01, 1), ft747_command(0x01, 0)}, {{0, {0x00}}}},
+        {"clarifier moves the display only",
+         {},
+         {ft747_command(0x09, 1), ft747_set_freq(0x01, 0x42, 0x01, 0x50)},
+         {{0, {0x04}}, {2, {0x14, 0x20, 0x15, 0x00}}, {FT747_VFO_A_FREQ, vfo_a_start}}},
+        {"clarifier off returns to the VFO",
+         {},
+         {ft747_command(0x09, 1), ft747_set_freq(0x01, 0x42, 0x01, 0x50), ft747_command(0x09, 0)},
+         {{0, {0x00}}, {2, vfo_a_start}}},
+        {"clarifier restarts on the other VFO",
+         {"--clarifier", "on"},
+         {ft747_command(0x05, 1)},
+         {{0, {0x0C}}, {2, {0x07, 0x05, 0x00, 0x00}}}},
+        {"clarifier on ignored in memory mode",
+         {"--mode", "mem"},
+         {ft747_command(0x09, 1)},
+         {{0, {0x10}}, {2, {0x01, 0x85, 0x00, 0x00}}}},
+        {"0x0E and unknown opcodes change nothing",
+         {},
+         {ft747_command(0x0E), block(0x7F, 1, 2, 3, 4), ft747_command(0x00, 1)},
+         {{0, {0x00}}, {2, vfo_a_start}, {23, {0x00}}, {24, {0x08}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SimSession session(c.options, true, "ft747");
+        ASSERT_TRUE(session.ready());
+        ft747_commands_send(session, c.commands);
+        session.expect_quiet();
+        Bytes reply = session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE);
+        ASSERT_EQ(reply.size(), FT747_IMAGE_SIZE);
+        fields_expect(reply, c.fields);
+        EXPECT_EQ(reply, session.image());
+    }
+}
+
+TEST(SimFt747, CommandsAreLoggedAndNeverAnswered) {
+    SimSession session({}, true, "ft747");
+    ASSERT_TRUE(session.ready());
+    const std::vector<Bytes> commands = {
+        ft747_command(0x01, 1), ft747_command(0x02, 3), ft747_command(0x03, 4),
+        ft747_command(0x05, 1), ft747_command(0x09, 0), ft747_set_freq(0x01, 0x43, 0x10, 0x00),
+        ft747_command(0x0C, 2), ft747_command(0x0E),    block(0x42, 1, 2, 3, 4)};
+    ft747_commands_send(session, commands);
+    session.expect_quiet();
+    std::vector<std::string> lines = session.log_lines();
+    ASSERT_EQ(lines.size(), commands.size());
+    EXPECT_EQ(lines[5], "0A 01 43 10 00");
+    EXPECT_EQ(lines[8], "42 01 02 03 04");
+}
+
+// The shared faults on a radio that answers only status requests: what comes back for a split
+// command followed by status requests, and whether the command took effect.
+TEST(SimFt747, FaultsOnTheStatusReply) {
+    struct Case {
+        std::vector<std::string> options;
+        std::size_t requests;
+        std::size_t answered;  // bytes received, each reply the image from its start
+        std::uint8_t flags;
+    };
+    const std::vector<Case> cases = {
+        {{}, 1, FT747_IMAGE_SIZE, 0x02},
+        {{"--silent"}, 1, 0, 0x00},
+        {{"--silent-after", "1"}, 1, 0, 0x02},
+        {{"--wrong-echo"}, 1, FT747_IMAGE_SIZE, 0x02},
+        {{"--wrong-echo-after", "1"}, 1, FT747_IMAGE_SIZE, 0x02},
+        {{"--cut-reply", "100"}, 1, 100, 0x02},
+        {{"--drop-answer", "2"}, 2, FT747_IMAGE_SIZE, 0x02},
+        {{"--drop-answer", "1"}, 1, FT747_IMAGE_SIZE, 0x02},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        SimSession session(c.options, true, "ft747");
+        ASSERT_TRUE(session.ready());
+        std::vector<Bytes> blocks = {ft747_command(0x01, 1)};
+        blocks.insert(blocks.end(), c.requests, FT747_STATUS_REQUEST);
+        ft747_commands_send(session, blocks);
+        Bytes got = sim_read(session.fd(), c.answered, ANSWER_TIMEOUT_MS);
+        session.expect_quiet();
+        Bytes image = session.image();
+        ASSERT_EQ(image.size(), FT747_IMAGE_SIZE);
+        EXPECT_EQ(got, slice(image, 0, c.answered));
+        EXPECT_EQ(image[0], c.flags);
+    }
+}
+
+// Junk waits behind the start and behind each reply, never behind an unanswered command.
+TEST(SimFt747, StaleBytesFollowOnlyReplies) {
+    SimSession session({"--stale", "2"}, false, "ft747");
+    ASSERT_TRUE(session.ready());
+    EXPECT_EQ(sim_read(session.fd(), 2, ANSWER_TIMEOUT_MS), Bytes(2, 0xFF));
+    ft747_commands_send(session, {ft747_command(0x01, 1)});
+    session.expect_quiet();
+    Bytes reply = session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE + 2);
+    ASSERT_EQ(reply.size(), FT747_IMAGE_SIZE + 2);
+    EXPECT_EQ(Bytes(reply.begin() + FT747_IMAGE_SIZE, reply.end()), Bytes(2, 0xFF));
+    reply.resize(FT747_IMAGE_SIZE);
+    EXPECT_EQ(reply, session.image());
+}
+
+TEST(SimFt747, PacedReplyTakesItsWireTime) {
+    constexpr double BYTE_US = 11.0 * 1e6 / 4800;
+    SimSession session({"--pace"}, true, "ft747");
+    ASSERT_TRUE(session.ready());
+    auto t0 = steady_clock::now();
+    Bytes reply = session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE);
+    auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(steady_clock::now() - t0);
+    EXPECT_EQ(reply, session.image());
+    EXPECT_GE(elapsed.count(), static_cast<long>((5 + FT747_IMAGE_SIZE) * BYTE_US) - 1);
+}
+
+TEST(SimFt747, VanishesAfterTheLastReply) {
+    SimSession session({"--vanish-after", "2"}, true, "ft747");
+    ASSERT_TRUE(session.ready());
+    ft747_commands_send(session, {ft747_command(0x01, 1)});
+    EXPECT_EQ(session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE).size(), FT747_IMAGE_SIZE);
+    expect_hung_up(session.fd());
+    session.device_close();
+    EXPECT_FALSE(std::filesystem::exists(session.process().device()));
 }
 
 }  // namespace
