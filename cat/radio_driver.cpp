@@ -4,7 +4,7 @@
 
 namespace {
 
-Installed<RadioDriver> installed("radio driver");
+constinit Installed<RadioDriver> installed("radio driver");
 
 }  // namespace
 

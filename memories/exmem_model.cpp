@@ -4,7 +4,7 @@
 
 namespace {
 
-Installed<const ExMemModel> installed("extended memory model");
+constinit Installed<const ExMemModel> installed("extended memory model");
 
 }  // namespace
 

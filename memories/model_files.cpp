@@ -4,7 +4,7 @@
 
 namespace {
 
-Installed<const FileModel> installed("file model");
+constinit Installed<const FileModel> installed("file model");
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 // One object a program installs at start-up for the code beneath it: a model's part or driver.
+// Constant-initialized, so that no static initializer can see it before it exists.
 #pragma once
 
 #include <cstdio>
@@ -7,7 +8,7 @@
 template <typename T>
 class Installed {
 public:
-    explicit Installed(const char* what) : what_(what) {}
+    constexpr explicit Installed(const char* what) : what_(what) {}
     void install(T& object) { object_ = &object; }
     // The object; a program that uses it before installing it stops with a message.
     T& get() const {

@@ -6,7 +6,7 @@
 
 namespace {
 
-Installed<const QuickLogModel> installed("QuickLog model");
+constinit Installed<const QuickLogModel> installed("QuickLog model");
 
 }  // namespace
 

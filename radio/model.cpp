@@ -4,7 +4,7 @@
 
 namespace {
 
-Installed<const FrameModel> installed("frame model");
+constinit Installed<const FrameModel> installed("frame model");
 
 }  // namespace
 

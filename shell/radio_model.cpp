@@ -8,7 +8,7 @@
 
 namespace {
 
-Installed<const ShellModel> installed("shell model");
+constinit Installed<const ShellModel> installed("shell model");
 
 const FrameRedraw REDRAWN[] = {{&FrameFlags::status, status_frame_show},
                                {&FrameFlags::memory, memory_frame_show},
