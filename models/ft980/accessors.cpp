@@ -1,6 +1,7 @@
 // FT-980 image accessors: values of the radio's state, read from the image only.
 #include <cstring>
 
+#include "cat/image_freq.h"
 #include "models/ft980/ft980_image.h"
 #include "panel/convert.h"
 
@@ -12,17 +13,11 @@ int radio_get_mode(SlotCode slot) {
 }
 
 void radio_copy_freq(SlotCode slot, uint8_t* out4) {
-    const int offset = image_freq_offset(slot);
-    if (offset < 0)
-        std::memset(out4, 0, 4);
-    else
-        std::memcpy(out4, radio_image.bytes + offset, 4);
+    image_freq_copy(radio_image.bytes, image_freq_offset(slot), out4);
 }
 
 int radio_get_freq_text(char* out, SlotCode slot) {
-    uint8_t bcd[4];
-    radio_copy_freq(slot, bcd);
-    bcd_to_freq_text(bcd, out);
+    image_freq_text(radio_image.bytes, image_freq_offset(slot), out);
     return 0;
 }
 

@@ -1,0 +1,59 @@
+#include "models/ft747/ft747_driver.h"
+#include "models/ft747/ft747_operations.h"
+
+namespace {
+
+// The radio's own results (a switch's new state, a slot code) are done unless they failed.
+int driver_result(int result) {
+    return result == -1 ? RADIO_FAILED : RADIO_DONE;
+}
+
+class Ft747Driver final : public RadioDriver {
+public:
+    Ft747Driver()
+        : RadioDriver({FT747_SLOT_MEMORY_0, FT747_SLOT_MEM, FT747_SLOT_VFO, FT747_SLOT_OPERATING}) {
+    }
+
+    void link_init() override { ft747_driver_init(); }
+    // The first status read opens a series; start-up ends it again.
+    int start() override {
+        if (ft747_cat_switch(1) == -1) return RADIO_FAILED;
+        ft747_cat_switch(0);
+        return RADIO_DONE;
+    }
+    int cat_switch(int op) override { return driver_result(ft747_cat_switch(op)); }
+    int read_status() override { return driver_result(ft747_read_status()); }
+    void hook_before_write() override { ft747_hook_before_write(); }
+    void hook_after_write() override { ft747_hook_after_write(); }
+
+    FreqText freq_text(SlotCode slot) override {
+        FreqText freq{};
+        ft747_get_freq_text(freq.text, slot);
+        return freq;
+    }
+    int mode(SlotCode slot) override { return ft747_get_mode(slot); }
+    char channel_char() override {
+        return static_cast<char>('0' + ft747_current_memory() - FT747_SLOT_MEMORY_0);
+    }
+    SlotCode vfo_or_mem() override { return ft747_vfo_or_mem(); }
+    SlotCode current_memory() override { return ft747_current_memory(); }
+
+    int select(SlotCode slot) override { return driver_result(ft747_select(slot)); }
+    int select_memory(SlotCode slot) override { return driver_result(ft747_select_memory(slot)); }
+    int set_freq_text(const char* text) override {
+        return driver_result(ft747_set_freq_text(text));
+    }
+    int set_freq_mode(const char* text, int mode) override {
+        return driver_result(ft747_set_freq_mode(text, mode));
+    }
+    int step_tune(int down, const char* step_text) override {
+        return driver_result(ft747_step_tune(down, step_text));
+    }
+};
+
+}  // namespace
+
+RadioDriver& ft747_driver() {
+    static Ft747Driver driver;
+    return driver;
+}
