@@ -15,29 +15,8 @@ int reply_len;
 
 namespace {
 
-int no_reply() {
-    return 0;
-}
-void place_nothing(const uint8_t*, int) {}
-void fix_nothing(int) {}
-// Until a model is installed: the FT-980's way of talking, with nothing to place.
-const CatProtocol NO_MODEL = {
-    .flush = true,
-    .block_delay_ms = 0,
-    .echo = true,
-    .status_request = true,
-    .status_request_opcode = 0x0B,
-    .reversed_reply = true,
-    .tries = CAT_TRIES,
-    .report_failure = true,
-    .offline_done = true,
-    .status_read = false,
-    .status_read_opcode = 0,
-    .reply_length = no_reply,
-    .place_reply = place_nothing,
-    .fixup_display = fix_nothing,
-};
-const CatProtocol* protocol = &NO_MODEL;
+// None until the model's driver installs its own: no command goes out before that.
+const CatProtocol* protocol = nullptr;
 
 int transact_failed() {
     if (protocol->report_failure) cat_report_failure();
@@ -58,7 +37,7 @@ bool status_read_done() {
 }  // namespace
 
 void cat_set_protocol(const CatProtocol* p) {
-    protocol = p ? p : &NO_MODEL;
+    protocol = p;
 }
 
 // The port is taken again first when its device went away, so that what waits in a new device
@@ -107,6 +86,7 @@ int cat_read_reply() {
 }
 
 int cat_exchange() {
+    if (protocol == nullptr) return -1;
     if (cat_link_active != 1) return protocol->offline_done ? 0 : -1;
     clock_present();  // the radio may keep the program busy: the screen is shown first
     if (cat_send_block(cat_block) == -1) return -1;
@@ -116,6 +96,7 @@ int cat_exchange() {
 }
 
 int cat_transact() {
+    if (protocol == nullptr) return -1;
     if (cat_link_active != 1) return protocol->offline_done ? 0 : transact_failed();
     for (int tries = 0; tries < protocol->tries; ++tries)
         if (cat_exchange() == 0) return 0;
@@ -133,7 +114,8 @@ int cat_command(uint8_t opcode, uint8_t param) {
 int cat_toggle(uint8_t opcode, uint8_t param, int (*state)()) {
     cat_opcode = opcode;
     cat_params[0] = param;
-    if (cat_link_active != 1 || !protocol->status_read) return cat_transact();
+    if (protocol == nullptr || cat_link_active != 1 || !protocol->status_read)
+        return cat_transact();
     const int before = state();
     for (int tries = protocol->tries; tries > 0;) {
         --tries;

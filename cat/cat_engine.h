@@ -30,7 +30,8 @@ struct CatProtocol {
                         int len);    // the answer, in image order, into the image
     void (*fixup_display)(int len);  // touch-up after every answer
 };
-// Installed by the model's driver before any command.
+// Installed by the model's driver before any command; until then (and after nullptr) every
+// command fails at once without traffic or report.
 void cat_set_protocol(const CatProtocol* protocol);
 
 // 1 = commands go to the radio; 0 = offline (see CatProtocol::offline_done).

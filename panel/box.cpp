@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "panel/handlers.h"
+#include "panel/key_box.h"
 #include "panel/keyboard.h"
 #include "panel/packet.h"
 #include "platform/screen.h"
@@ -108,7 +109,9 @@ int SHOW_WIN() {
     return 1;
 }
 
-size_t windows_open_count() { return open_windows.size(); }
+size_t windows_open_count() {
+    return open_windows.size();
+}
 
 void windows_close_to(size_t count) {
     while (open_windows.size() > count) {
@@ -118,15 +121,10 @@ void windows_close_to(size_t count) {
 }
 
 void not_implemented_box() {
-    static constexpr FrameRecord FRAME{2, 42, 6};
-    static Packet window = packet_window(1, 1, &FRAME);
-    static Packet line1 = packet_label(6, 3, "This command is not implemented.");
-    static Packet line2 = packet_label(10, 5, "Press a key to continue.");
-    static Packet* const SHOW[] = {&window, &line1, &line2, nullptr};
-    static const Panel MESSAGE{.show = SHOW};
-    static Packet panel = packet_panel(20, 11, &MESSAGE);
+    static KeyBox box(20, 11, 61, 16);
     WindowScope scope;
-    packet_do(&panel, PF_SHOW);
-    read_key();
-    packet_do(&window, PF_SHOW);
+    box.open();
+    screen_goto(25, 13);
+    screen_write("This command is not implemented.");
+    box.wait_and_close();
 }

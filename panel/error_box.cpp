@@ -4,22 +4,15 @@
 #include <cstring>
 #include <string>
 
-#include "panel/keyboard.h"
+#include "panel/key_box.h"
 #include "panel/packet.h"
 #include "platform/screen.h"
-#include "panel/root_panel.h"
 
 int menu_return_armed = 0;
 
 namespace {
 
-constexpr FrameRecord ERROR_FRAME{2, 60, 17};
-Packet error_window = packet_window(18, 11, &ERROR_FRAME);
-Packet error_prompt = packet_label(28, 16, "Press a key to continue.");
-Packet* const ERROR_SHOW[] = {&error_window, &error_prompt, nullptr};
-const Panel ERROR_PANEL{.show = ERROR_SHOW};
-Packet error_panel = packet_panel(1, 1, &ERROR_PANEL);
-
+KeyBox error_key_box(18, 11, 60, 17);
 constexpr int ERROR_MESSAGE_ROW = 14;
 
 }  // namespace
@@ -43,12 +36,10 @@ namespace {
 
 // The box with the texts centred on its message row, until a key; then back to the menu.
 void error_box_show(std::initializer_list<const char*> texts) {
-    packet_do(&error_panel, PF_SHOW);
+    error_key_box.open();
     screen_goto(1, ERROR_MESSAGE_ROW);
     print_centered(texts);
-    read_key();
-    packet_do(&error_window, PF_SHOW);
-    packet_do(&root_panel, PF_NOP);
+    error_key_box.wait_and_close();
     screen_normal();
     return_to_menu();
 }

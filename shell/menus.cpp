@@ -164,8 +164,7 @@ void update_menu() {
         labels.push_back(nullptr);
     }
     static Pulldown menu(2, 3, labels.data(), "[Update]");
-    const std::vector<MenuCommand>& COMMANDS = commands;
-    run_pulldown(&menu.packet, COMMANDS);
+    run_pulldown(&menu.packet, commands);
     status_frame_show(0);
 }
 

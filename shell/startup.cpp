@@ -12,8 +12,8 @@
 #include "panel/box.h"
 #include "panel/clock.h"
 #include "panel/error_box.h"
+#include "panel/key_box.h"
 #include "panel/keyboard.h"
-#include "panel/root_panel.h"
 #include "platform/console.h"
 #include "platform/restore.h"
 #include "platform/screen.h"
@@ -27,12 +27,7 @@ namespace {
 
 constexpr int SPLASH_WAIT_MS = 1500;
 
-constexpr FrameRecord NOTICE_FRAME{2, 75, 19};
-Packet notice_window = packet_window(6, 7, &NOTICE_FRAME);
-Packet notice_prompt = packet_label(29, 18, "Press a key to continue.");
-Packet* const NOTICE_SHOW[] = {&notice_window, &notice_prompt, nullptr};
-const Panel NOTICE_PANEL{.show = NOTICE_SHOW};
-Packet notice_panel = packet_panel(1, 1, &NOTICE_PANEL);
+KeyBox notice_box(6, 7, 75, 19);
 constexpr int NOTICE_FIRST_ROW = 9;
 
 void report_link_failure() {
@@ -57,14 +52,12 @@ void show_splash() {
 void show_startup_notice() {
     const char* const* lines = shell_model().startup_notice;
     if (lines == nullptr) return;
-    packet_do(&notice_panel, PF_SHOW);
+    notice_box.open();
     for (int row = NOTICE_FIRST_ROW; *lines != nullptr; ++lines, ++row) {
         screen_goto(1, row);
         print_centered({*lines});
     }
-    read_key();
-    packet_do(&notice_window, PF_SHOW);
-    packet_do(&root_panel, PF_NOP);
+    notice_box.wait_and_close();
 }
 
 int shell_main(int argc, char** argv, const RadioModel& model) {
