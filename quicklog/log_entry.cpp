@@ -15,7 +15,7 @@ LogEntry log_entry_initial() {
     log_text_set(e.power, "1 kW");
     log_text_set(e.time_on, "17:27");
     log_text_set(e.time_off, "17:36");
-    log_text_set(e.station, "Vard/Yaesu USA");
+    log_text_set(e.station, quicklog_model().station);
     log_text_set(e.rst_sent, "5-9-9");
     log_text_set(e.rst_received, "5-9-9");
     e.qsl_state = 0;

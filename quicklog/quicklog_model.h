@@ -9,6 +9,7 @@ constexpr int LOG_RECORD_FIELDS = 12;
 struct QuickLogModel {
     const MenuItems* mode_menu;  // the log's mode names, by the mode index of the frames
     const char* frequency;       // the entry's start frequency, in the build's frequency layout
+    const char* station;         // the entry's start station worked
     const char* qsl_text;        // the start QSL line, padded with blanks when loaded
     const char* remark;          // the start remark line, padded with blanks when loaded
     // What follows each text of a session log record, whose texts are in the order date,

@@ -62,6 +62,7 @@ const ExMemModel EXMEMS = {
 const QuickLogModel QUICKLOG = {
     .mode_menu = &MODE_MENU,
     .frequency = "14.310.00",
+    .station = "Vard/Yaesu USA",
     .qsl_text = "QSL to: Torva Radio Software, QSL Desk, P.O. Box 980, Harbour Town",
     .remark = "        Logged with TORVA980 Version 0.95 from Torva Radio Software",
     .record_separators = {" ", "  ", "  ", " ", " ", " ", " ", " ", "  ", "\n", "\n", "\n\n"},

@@ -212,6 +212,7 @@ const MenuItems LOG_MODE_MENU{LOG_MODES};
 const QuickLogModel QUICKLOG = {
     .mode_menu = &LOG_MODE_MENU,
     .frequency = "014.250.00",
+    .station = "Fake",
     .qsl_text = "QSL via the bureau",
     .remark = "Logged with a fake radio",
     .record_separators = {" ", " ", " ", " ", " ", " ", " ", " ", " ", "\n", "\n", "\n\n"},
