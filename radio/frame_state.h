@@ -29,6 +29,7 @@ struct StatusFrameState {
     char memory_digit[2];
     int memory_index;
     int fsk_shift_index;
+    int coverage_index;  // 0 Ham, 1 Gen
     int step_target;  // 0 VFO, 1 MEM
     char rx_freq[FREQ_TEXT_SIZE];
     int rx_mode;

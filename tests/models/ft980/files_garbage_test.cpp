@@ -34,7 +34,7 @@ TEST_F(FilesGarbage, EveryPrefixOfTheSnapShot) {
     every_prefix(
         text, text.size(),
         [] {
-            model_defaults_load();
+            frame_model().defaults_load();
             comment_set(memory_table[0], "before the load");
             snapshot_reserved = 7;
         },

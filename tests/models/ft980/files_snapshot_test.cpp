@@ -83,7 +83,7 @@ TEST_F(FilesSnapShot, SaveThenLoadChangesNothing) {
     save();
     const FrameValues saved = FrameValues::now();
     const std::string bytes = file_bytes("RADIO.SNP");
-    model_defaults_load();
+    frame_model().defaults_load();
     snapshot_reserved = 0;
     load();
     EXPECT_FALSE(box_shown());
@@ -148,7 +148,7 @@ TEST_P(FilesSnapShotHeaders, OnlyThisProgramsOwnTagLoads) {
     values_change();
     save();
     const FrameValues in_file = FrameValues::now();
-    model_defaults_load();
+    frame_model().defaults_load();
     snapshot_reserved = 0;
     const FrameValues defaults = FrameValues::now();
     file_put("RADIO.SNP", with_header(file_bytes("RADIO.SNP"), GetParam().header));
@@ -225,7 +225,7 @@ TEST_P(FilesSnapShotRefused, ChangesNothing) {
         text.replace(at, std::strlen(c.from), c.to);
     }
     file_put("RADIO.SNP", text);
-    model_defaults_load();
+    frame_model().defaults_load();
     snapshot_reserved = 0;
     const LoadedState before = LoadedState::now();
     load(true);
@@ -293,7 +293,7 @@ TEST_F(FilesSnapShot, UnpaddedCommentsLoadPaddedAndAreDrawnInTheirRows) {
     const std::string text = editor_saved(file_bytes("RADIO.SNP"));
     ASSERT_NE(text.find("\n21.250.00,7,''\n"), std::string::npos);
     file_put("RADIO.SNP", text);
-    model_defaults_load();
+    frame_model().defaults_load();
     snapshot_reserved = 0;
     status_frame_show(1);
     memory_frame_show(1);
@@ -377,7 +377,7 @@ TEST_F(FilesSnapShot, ValuesOutOfRangeAreNotTaken) {
     };
     const Case row_cases[] = {{"03.015.56,4,'", "1.000.0,4,'"}, {"03.015.56,4,'", "03.015.56,8,'"}};
     auto load_changed = [this](const Case& c) {
-        model_defaults_load();
+        frame_model().defaults_load();
         std::string bytes = golden("RADIO.SNP");
         const size_t at = bytes.rfind(c.from);
         ASSERT_NE(at, std::string::npos);
@@ -390,7 +390,7 @@ TEST_F(FilesSnapShot, ValuesOutOfRangeAreNotTaken) {
         SCOPED_TRACE(c.to);
         load_changed(c);
         StatusFrameState before = status_frame_state;
-        model_defaults_load();
+        frame_model().defaults_load();
         EXPECT_EQ(std::memcmp(&status_frame_state, &before, sizeof before), 0);
     }
     for (const Case& c : row_cases) {

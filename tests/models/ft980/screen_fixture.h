@@ -28,7 +28,7 @@
 
 // The application's radio state as at start-up, before the first refresh.
 inline void app_state_reset() {
-    model_defaults_load();
+    frame_model().defaults_load();
     frame_flags = {};
     auto_update = 0;
     exmem_index = 0;

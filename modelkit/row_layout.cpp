@@ -1,0 +1,49 @@
+#include "modelkit/row_layout.h"
+
+#include "memories/exmem_frame.h"
+#include "memories/exmem_list_ops.h"
+#include "radio/memory_frame.h"
+
+namespace {
+
+constexpr int CHANNEL_ROW_FIRST = 10;
+constexpr uint8_t EXMEM_ROW = 21;
+
+}  // namespace
+
+Packet row_freq_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row) {
+    return packet_field(P_FP, layout.freq_column, y, row.freq, layout.freq_mask);
+}
+
+Packet row_mode_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row) {
+    return packet_menu(layout.mode_column, y, &row.mode, layout.modes);
+}
+
+Packet row_comment_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row) {
+    return packet_field(P_USP, layout.comment_column, y, row.comment, nullptr);
+}
+
+MemoryRowsPanel::MemoryRowsPanel(const RowLayout& layout, const char* const* labels, int count)
+    : panel(packet_panel(1, 1, &panel_)),
+      panel_{.edit = edit_, .show = show_, .hook = memory_panel_hook} {
+    for (int n = 0; n < count; ++n) {
+        const auto y = static_cast<uint8_t>(CHANNEL_ROW_FIRST + n);
+        labels_[n] = packet_label(2, y, labels[n]);
+        fields_[FIELDS * n] = row_freq_packet(layout, y, memory_table[n]);
+        fields_[FIELDS * n + 1] = row_mode_packet(layout, y, memory_table[n]);
+        fields_[FIELDS * n + 2] = row_comment_packet(layout, y, memory_table[n]);
+        show_[n] = &labels_[n];
+    }
+    for (int i = 0; i < count * FIELDS; ++i) edit_[i] = &fields_[i];
+}
+
+ExMemRowPanel::ExMemRowPanel(const RowLayout& layout)
+    : panel(packet_panel(1, 1, &panel_)),
+      label_(packet_label(2, EXMEM_ROW, "EM")),
+      index_(packet_field(P_NP, 5, EXMEM_ROW, exmem_view.index_digits, "..")),
+      freq_(row_freq_packet(layout, EXMEM_ROW, exmem_view.entry)),
+      mode_(row_mode_packet(layout, EXMEM_ROW, exmem_view.entry)),
+      comment_(row_comment_packet(layout, EXMEM_ROW, exmem_view.entry)),
+      show_{&label_, nullptr},
+      edit_{&index_, &freq_, &mode_, &comment_, nullptr},
+      panel_{.edit = edit_, .show = show_, .hook = exmem_edit_hook} {}

@@ -1,0 +1,53 @@
+// Frequency rows on screen as several models lay them out: a frequency field, a mode choice and
+// a comment on one line, the Memory Channel Frame's rows and the Extended Memory Frame's row.
+#pragma once
+
+#include <cstdint>
+
+#include "panel/packet.h"
+#include "radio/frame_state.h"
+
+struct RowLayout {
+    const char* freq_mask;   // the frequency field's mask
+    const MenuItems* modes;  // the mode choice
+    uint8_t freq_column, mode_column, comment_column;
+};
+
+Packet row_freq_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
+Packet row_mode_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
+Packet row_comment_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
+
+// The Memory Channel Frame's panel: a label and the three fields of each memory table row, from
+// row 10 down.
+class MemoryRowsPanel {
+public:
+    MemoryRowsPanel(const RowLayout& layout, const char* const* labels, int count);
+    MemoryRowsPanel(const MemoryRowsPanel&) = delete;
+    MemoryRowsPanel& operator=(const MemoryRowsPanel&) = delete;
+
+    Packet panel;
+
+private:
+    static constexpr int FIELDS = 3;
+    Packet labels_[MEMORY_TABLE_CAPACITY];
+    Packet fields_[MEMORY_TABLE_CAPACITY * FIELDS];
+    Packet* show_[MEMORY_TABLE_CAPACITY + 1] = {};
+    Packet* edit_[MEMORY_TABLE_CAPACITY * FIELDS + 1] = {};
+    Panel panel_;
+};
+
+// The Extended Memory Frame's panel: "EM", the index digits and the row's fields on row 21.
+class ExMemRowPanel {
+public:
+    explicit ExMemRowPanel(const RowLayout& layout);
+    ExMemRowPanel(const ExMemRowPanel&) = delete;
+    ExMemRowPanel& operator=(const ExMemRowPanel&) = delete;
+
+    Packet panel;
+
+private:
+    Packet label_, index_, freq_, mode_, comment_;
+    Packet* show_[2];
+    Packet* edit_[5];
+    Panel panel_;
+};
