@@ -1,11 +1,10 @@
 #include "memories/exmem_file.h"
 
-#include <cstring>
-
 #include "memories/exmem_frame.h"
 #include "memories/exmem_list.h"
 #include "memories/file_command.h"
 #include "memories/model_files.h"
+#include "memories/snapshot_header.h"
 
 char exmem_file_name[FILE_NAME_LENGTH + 1] = "EXMEMS.EM   ";
 
@@ -17,7 +16,7 @@ const FileKind EXMEM_FILE{EXMEM_KIND, "not an ExMem file", exmem_header_accepted
 }  // namespace
 
 bool exmem_header_accepted(const char* kind, const char* tag) {
-    return std::strcmp(kind, EXMEM_KIND) == 0 && std::strcmp(file_model().program_tag, tag) >= 0;
+    return header_tag_not_newer(EXMEM_KIND, kind, tag);
 }
 
 std::string exmem_file_text() {

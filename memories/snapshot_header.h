@@ -28,3 +28,6 @@ struct FileKind {
 void file_header_write(std::string& file, const char* kind);
 // Reads the header line in the same format into header.
 void file_header_read(FileScan& file, FileHeader& header);
+
+// A header of the kind word whose tag is this program's own or sorts before it (byte-wise).
+bool header_tag_not_newer(const char* word, const char* kind, const char* tag);

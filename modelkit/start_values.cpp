@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "modelkit/mode_rows.h"
 #include "radio/model.h"
 
 void mode_row_defaults_load(int mode) {
@@ -32,3 +33,9 @@ void mode_row_defaults_load(int mode) {
         memory_table[n] = row_of(freq, mode, "", length);
     }
 }
+
+const ExMemEntry MODE_ROW_EXMEM_GREETING =
+    row_of("07.310.00", MODE_ROW_START_MODE, "Extended memories give you 100-channel ability",
+           MODE_ROW_COMMENT_LENGTH);
+const ExMemEntry MODE_ROW_EXMEM_EMPTY =
+    row_of("01.000.00", MODE_ROW_EMPTY_MODE, "~", MODE_ROW_COMMENT_LENGTH);

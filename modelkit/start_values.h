@@ -17,3 +17,11 @@ constexpr ExMemEntry row_of(const char* freq, int mode, const char* comment, int
 // The status frame and the ten-channel memory table of a MM.KKK.HH model with two VFO rows at
 // the start: every row in one mode with a blank comment of the model's length.
 void mode_row_defaults_load(int mode);
+
+// The mode indexes these models start their rows in.
+constexpr int MODE_ROW_START_MODE = 4;  // AMW, or AM where the model has one AM mode
+constexpr int MODE_ROW_EMPTY_MODE = 0;  // LSB
+
+// The Extended Memory entries of such a model at the start: entry 0 and entries 1 to 99.
+extern const ExMemEntry MODE_ROW_EXMEM_GREETING;
+extern const ExMemEntry MODE_ROW_EXMEM_EMPTY;

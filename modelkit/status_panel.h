@@ -17,6 +17,9 @@ struct StatusPanelTexts {
     const MenuItems* split;  // the split choices
 };
 
+// The columns of the separators between its settings, ended by 0.
+constexpr int STATUS_PANEL_SEPARATORS[] = {11, 15, 19, 23, 37, 53, 0};
+
 class StatusPanel {
 public:
     StatusPanel(const RowLayout& layout, const StatusPanelTexts& texts);

@@ -97,6 +97,7 @@ int radio_update_from_image() {
         Push push(*frame_model().push);  // its progress row is put back before the redraw
         push.pass();
         refused = push.check();
+        radio_driver().hook_after_write();  // ends a command series the writes opened
     }
     refresh_from_image();
     redraw_frames();

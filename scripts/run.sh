@@ -1,10 +1,21 @@
 #!/bin/sh
-# Builds everything and runs TORVA980 against the simulated FT-980 (radiosim).
-# Arguments go to TORVA980 after /COM1, e.g. scripts/run.sh /DIRECT.
-# TORVA980 runs in a directory of its own, so the files it writes stay out of the sources:
+# Builds everything and runs a radio program against its simulated radio (radiosim):
+#   scripts/run.sh [MODEL] [SWITCHES...]
+# MODEL is ft980 (TORVA980, the default) or ft747 (TORVA747); the switches go to the program
+# after /COM1, e.g. scripts/run.sh ft747 /DIRECT.
+# The program runs in a directory of its own, so the files it writes stay out of the sources:
 # $TORVA_RUN_DIR, by default ${XDG_DATA_HOME:-$HOME/.local/share}/torva, created if missing.
 # $TORVA_BUILD_DIR is the build directory, relative to the source tree (default build).
 set -e
+model=ft980
+case "${1:-}" in
+    ft980 | ft747) model=$1; shift ;;
+    ft* | FT*) echo "run.sh: unknown model $1 (ft980, ft747)" >&2; exit 2 ;;
+esac
+case $model in
+    ft980) program=TORVA980 ;;
+    ft747) program=TORVA747 ;;
+esac
 run_dir=${TORVA_RUN_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/torva}
 mkdir -p "$run_dir"
 run_dir=$(cd "$run_dir" && pwd)
@@ -30,7 +41,7 @@ trap 'exit 130' INT TERM HUP
 # The simulator runs until its standard input ends: the script holds the writing end of that
 # pipe, and reads the device path from the first line of its output.
 mkfifo "$work/in" "$work/out"
-"$bin/radiosim" ft980 <"$work/in" >"$work/out" &
+"$bin/radiosim" "$model" <"$work/in" >"$work/out" &
 sim_pid=$!
 exec 3>"$work/in" 4<"$work/out"
 if ! read -r device <&4 || [ -z "$device" ]; then
@@ -40,5 +51,5 @@ fi
 
 cd "$run_dir"
 status=0
-TORVA_COM1="$device" "$bin/TORVA980" /COM1 "$@" || status=$?
+TORVA_COM1="$device" "$bin/$program" /COM1 "$@" || status=$?
 exit "$status"

@@ -1,4 +1,5 @@
 #include "models/ft747/ft747_driver.h"
+#include "models/ft747/ft747_image.h"
 #include "models/ft747/ft747_operations.h"
 
 namespace {
@@ -32,8 +33,11 @@ public:
         return freq;
     }
     int mode(SlotCode slot) override { return ft747_get_mode(slot); }
+    // Channels 10 to 19, which the memory table does not hold, show as "A" to "J".
     char channel_char() override {
-        return static_cast<char>('0' + ft747_current_memory() - FT747_SLOT_MEMORY_0);
+        const int channel = ft747_current_memory() - FT747_SLOT_MEMORY_0;
+        if (channel < 10) return static_cast<char>('0' + channel);
+        return channel < FT747_MEMORY_CHANNELS ? static_cast<char>('A' + channel - 10) : '?';
     }
     SlotCode vfo_or_mem() override { return ft747_vfo_or_mem(); }
     SlotCode current_memory() override { return ft747_current_memory(); }

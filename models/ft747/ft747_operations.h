@@ -45,6 +45,8 @@ int ft747_select(SlotCode slot);
 int ft747_select_memory(SlotCode slot);
 int ft747_set_split(int op);      // the new state 0 or 1, or -1
 int ft747_set_clarifier(int op);  // 0 off, 1 on, FT747_SLOT_MEM when not in VFO mode, or -1
+// A status showing the clarifier off: the base saved when it went on no longer holds.
+void ft747_clarifier_base_forget();
 int ft747_store_memory(const uint8_t* bcd4, int mode);
 int ft747_set_freq_text(const char* text);
 int ft747_set_mode_current(int mode);

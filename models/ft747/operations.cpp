@@ -11,6 +11,7 @@ int ft747_cat_series_open = 0;
 namespace {
 
 uint8_t saved_clarifier_base[4];  // the VFO's frequency when the clarifier went on
+bool clarifier_base_saved = false;  // false: the clarifier was found on, not switched on here
 
 bool in_vfo_mode() {
     return ft747_vfo_or_mem() == FT747_SLOT_VFO;
@@ -94,16 +95,26 @@ int ft747_set_clarifier(int op) {
     if (op == 1) {
         if (!in_vfo_mode()) return FT747_SLOT_MEM;
         if (cat_command(FT747_OP_CLARIFIER, 1) == -1) return -1;
-        if (!was_on) ft747_copy_freq(FT747_SLOT_VFO, saved_clarifier_base);
+        if (!was_on) {
+            ft747_copy_freq(FT747_SLOT_VFO, saved_clarifier_base);
+            clarifier_base_saved = true;
+        }
         ft747_flag_set(FT747_FLAG_CLARIFIER, true);
         return 1;
     }
     if (cat_command(FT747_OP_CLARIFIER, 0) == -1) return -1;
     if (was_on) {
+        // Found on: the VFO's record is the best known base.
+        if (!clarifier_base_saved) ft747_copy_freq(FT747_SLOT_VFO, saved_clarifier_base);
         if (in_vfo_mode()) ft747_set_freq_bcd(saved_clarifier_base);
         ft747_image_put_freq(saved_clarifier_base, FT747_SLOT_VFO);
         ft747_image_put_freq(saved_clarifier_base, FT747_SLOT_DISPLAY);
     }
     ft747_flag_set(FT747_FLAG_CLARIFIER, false);
+    clarifier_base_saved = false;
     return 0;
+}
+
+void ft747_clarifier_base_forget() {
+    clarifier_base_saved = false;
 }

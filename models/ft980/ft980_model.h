@@ -24,7 +24,6 @@ extern const MenuItems MODE_MENU;  // "LSB" .. "FM" by mode code
 // Frames.
 extern StatusPanel status_frame;
 extern MemoryRowsPanel memory_rows;
-extern const int STATUS_SEPARATOR_COLUMNS[];
 void model_status_refresh();
 int model_current_vfo_row();
 extern const PushModel FT980_PUSH;
@@ -35,6 +34,4 @@ bool snapshot_status_read(FileScan& file);
 bool snapshot_header_accepted(const char* kind, const char* tag);
 
 // Extended memories.
-extern const ExMemEntry EXMEM_GREETING;
-extern const ExMemEntry EXMEM_EMPTY_ENTRY;
 extern ExMemRowPanel exmem_row;

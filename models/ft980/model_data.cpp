@@ -1,22 +1,13 @@
 // The FT-980 program's model: its texts, mode names, Update menu, start values, and the parts
 // of the other files put together for the shared application.
+#include "modelkit/shared_texts.h"
 #include "modelkit/start_values.h"
 #include "models/ft980/ft980_driver.h"
 #include "models/ft980/ft980_model.h"
-#include "radio/update_modes.h"
 
 namespace {
 
-constexpr int MODE_AMW = 4;
-
 const char* const MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AMW", "AMN", "FSK", "FM", nullptr};
-
-const UpdateItem UPDATE_ITEMS[] = {
-    {"Image -> Radio Update", image_to_radio_update},
-    {"Radio -> Image Update", radio_to_image_update},
-    {"Automatic Update", automatic_update},
-    {"Delayed Update", delayed_update},
-};
 
 const ShellModel SHELL = {
     .program_name = "TORVA980",
@@ -24,7 +15,7 @@ const ShellModel SHELL = {
                "Torva Radio Software"},
     .repeater_item = "Repeater Control",
     .exmem_file_items = {"Load ExMem File", "Save ExMem File"},
-    .update_items = UPDATE_ITEMS,
+    .update_items = FOUR_UPDATE_ITEMS,
 };
 
 const FrameModel FRAMES = {
@@ -33,11 +24,11 @@ const FrameModel FRAMES = {
     .comment_length = COMMENT_LENGTH,
     .loads_offline = false,
     .memory_frame_yields = false,
-    .status_separator_columns = STATUS_SEPARATOR_COLUMNS,
+    .status_separator_columns = STATUS_PANEL_SEPARATORS,
     .status_panel = &status_frame.panel,
     .status_step_fields = status_frame.step_fields,
     .memory_panel = &memory_rows.panel,
-    .defaults_load = [] { mode_row_defaults_load(MODE_AMW); },
+    .defaults_load = [] { mode_row_defaults_load(MODE_ROW_START_MODE); },
     .status_refresh = model_status_refresh,
     .current_vfo_row = model_current_vfo_row,
     .push = &FT980_PUSH,
@@ -54,24 +45,17 @@ const FileModel FILES = {
 };
 
 const ExMemModel EXMEMS = {
-    .greeting = &EXMEM_GREETING,
-    .empty_entry = &EXMEM_EMPTY_ENTRY,
+    .greeting = &MODE_ROW_EXMEM_GREETING,
+    .empty_entry = &MODE_ROW_EXMEM_EMPTY,
     .panel = &exmem_row.panel,
 };
 
-const QuickLogModel QUICKLOG = {
-    .mode_menu = &MODE_MENU,
-    .frequency = "14.310.00",
-    .station = "Vard/Yaesu USA",
-    .qsl_text = "QSL to: Torva Radio Software, QSL Desk, P.O. Box 980, Harbour Town",
-    .remark = "        Logged with TORVA980 Version 0.95 from Torva Radio Software",
-    .record_separators = {" ", "  ", "  ", " ", " ", " ", " ", " ", "  ", "\n", "\n", "\n\n"},
-};
+const QuickLogModel QUICKLOG =
+    quicklog_of(&MODE_MENU, "        Logged with TORVA980 Version 0.95 from Torva Radio Software");
 
 }  // namespace
 
 const MenuItems MODE_MENU{MODE_NAMES};
-const int STATUS_SEPARATOR_COLUMNS[] = {11, 15, 19, 23, 37, 53, 0};
 
 const RadioModel FT980_MODEL = {
     .shell = SHELL,

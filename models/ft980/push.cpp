@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "modelkit/record_compare.h"
 #include "models/ft980/ft980_image.h"
 #include "models/ft980/ft980_model.h"
 #include "panel/convert.h"
@@ -13,24 +14,9 @@ namespace {
 
 const StatusFrameState& s = status_frame_state;  // short: the steps below read it often
 
-bool text_differs(const char* a, const char* b) {
-    return std::strncmp(a, b, FREQ_TEXT_CHARS) != 0;
-}
-
-bool freq_differs(SlotCode slot, const char* freq) {
-    char text[FREQ_TEXT_CHARS + 1];
-    radio_get_freq_text(text, slot);
-    return text_differs(text, freq);
-}
-
-// The radio's record of a slot differs from a row in frequency text or mode.
-bool record_differs(SlotCode slot, const ExMemEntry& row) {
-    return freq_differs(slot, row.freq) || radio_get_mode(slot) != row.mode;
-}
-
 const PushStep MEMORY_STEP{
     [](int k) { return "CH " + std::to_string(k); },
-    [](int k) { return record_differs(SLOT_MEMORY_0 + k, memory_table[k]); },
+    [](int k) { return slot_record_differs(SLOT_MEMORY_0 + k, memory_table[k]); },
     [](int k) {
         radio_hook_before_write();
         radio_set_clarifier(0);
@@ -45,7 +31,7 @@ constexpr const char* BAND_ROW_NAMES[] = {"GEN", "HAM"};
 // Both VFOs share one mode byte: only the VFO in use can show that it kept its row's mode.
 const PushStep VFO_STEP{
     [](int b) { return std::string(BAND_ROW_NAMES[b]) + " VFO"; },
-    [](int b) { return record_differs(b == 0 ? SLOT_GEN_VFO : SLOT_HAM_VFO, s.band_rows[b]); },
+    [](int b) { return slot_record_differs(b == 0 ? SLOT_GEN_VFO : SLOT_HAM_VFO, s.band_rows[b]); },
     [](int b) {
         radio_hook_before_write();
         radio_select(b == 0 ? SLOT_GEN_VFO : SLOT_HAM_VFO);
@@ -54,7 +40,7 @@ const PushStep VFO_STEP{
     },
     [](int b) {
         const SlotCode slot = b == 0 ? SLOT_GEN_VFO : SLOT_HAM_VFO;
-        return !freq_differs(slot, s.band_rows[b].freq) &&
+        return !slot_freq_differs(slot, s.band_rows[b].freq) &&
                (radio_current_band() != b || radio_get_mode(slot) == s.band_rows[b].mode);
     },
 };
@@ -125,9 +111,9 @@ const PushStep CLARIFIER_STEP{
 // clarifier frequency in MEM mode.
 const PushStep CLARIFIER_FREQ_STEP{
     [](int) -> std::string { return "clarifier frequency"; },
-    [](int) { return radio_clarifier_on() && freq_differs(SLOT_CLARIFIER, s.clarifier_freq); },
+    [](int) { return radio_clarifier_on() && slot_freq_differs(SLOT_CLARIFIER, s.clarifier_freq); },
     [](int) { return radio_set_freq_text(s.clarifier_freq); },
-    [](int) { return !freq_differs(SLOT_DISPLAY, s.clarifier_freq); },
+    [](int) { return !slot_freq_differs(SLOT_DISPLAY, s.clarifier_freq); },
 };
 
 const PushStep* const SETTINGS_STEPS[] = {&BAND_STEP,  &CHANNEL_STEP,   &VFO_OR_MEM_STEP,

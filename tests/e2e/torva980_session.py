@@ -1,7 +1,9 @@
-"""The FT-980 program in a private tmux server, with radiosim as its radio.
+"""A radio program in a private tmux server, with radiosim as its radio.
 
-Used by the torva980_*.py terminal tests. Each test script takes the path of TORVA980 (radiosim
-is the program beside it) and exits 0 passed, 1 failed, 77 skipped (no tmux).
+Used by the terminal tests of the programs (torva980_*.py, torva747_*.py). Each test script
+takes the path of its program (radiosim is the program beside it) and exits 0 passed, 1 failed,
+77 skipped (no tmux). The menus and wire details here are the FT-980's unless a model's own are
+given.
 """
 
 import re
@@ -47,9 +49,9 @@ MENU_FIRST_ROW = 3
 class Radiosim:
     """One radiosim process; its device path, and its block log."""
 
-    def __init__(self, path, workdir, *options, log="sim.log"):
+    def __init__(self, path, workdir, *options, log="sim.log", model="ft980"):
         self.log = Path(workdir) / log
-        self.proc = subprocess.Popen([str(path), "ft980", "--log", str(self.log), *options],
+        self.proc = subprocess.Popen([str(path), model, "--log", str(self.log), *options],
                                      stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.DEVNULL, text=True)
         self.device = self.proc.stdout.readline().strip()
@@ -78,8 +80,9 @@ class App:
     """TORVA980 running in tmux, in a shell that reports its exit code and whether the
     terminal's line settings came back as they were."""
 
-    def __init__(self, workdir):
+    def __init__(self, workdir, menus=None):
         self.tmux = Tmux(workdir)
+        self.menus = menus or MENUS
 
     def start(self, program, device, args="/COM1"):
         script = (f"stty -g > before; TORVA_COM1={shlex.quote(device)} "
@@ -134,13 +137,13 @@ class App:
 
     def open_menu(self, name):
         """Opens a menu-bar pull-down with Alt and its initial letter."""
-        title = MENUS[name][0]
+        title = self.menus[name][0]
         self.send("M-" + name[0].lower())
         return self.wait_text(title)
 
     def highlight(self, menu, item):
         """In the open pull-down, moves the highlight to the item with its initial letter."""
-        items = MENUS[menu][1]
+        items = self.menus[menu][1]
         rows = slice(MENU_FIRST_ROW - 1, MENU_FIRST_ROW - 1 + len(items))
         row = MENU_FIRST_ROW + items.index(item)
         for _ in range(len(items) + 1):
@@ -212,6 +215,6 @@ def offline_screen():
 def script(test, doc):
     """The script's main: test(program, radiosim, workdir) in a fresh directory."""
     def run(program):
-        with tempfile.TemporaryDirectory(prefix="torva980-e2e-") as work:
+        with tempfile.TemporaryDirectory(prefix="torva-e2e-") as work:
             test(program, program.parent / "radiosim", Path(work))
     return script_main(sys.argv, doc, run, f"{Path(sys.argv[0]).name} passed")

@@ -42,9 +42,12 @@ TEST_F(Driver, StartFailsOnASilentRadio) {
     EXPECT_EQ(failure_reports, 1);
 }
 
+// Channels the memory table does not hold show as letters.
 TEST_F(Driver, ChannelCharacterBeyondNine) {
     start_synced({"--mode", "mem", "--channel", "12"});
-    EXPECT_EQ(radio_driver().channel_char(), '0' + 12);
+    EXPECT_EQ(radio_driver().channel_char(), 'C');
+    start_synced({"--mode", "mem", "--channel", "9"});
+    EXPECT_EQ(radio_driver().channel_char(), '9');
 }
 
 struct ResultCase {

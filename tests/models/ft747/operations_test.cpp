@@ -200,6 +200,13 @@ const OperationCase OPERATION_CASES[] = {
      0,
      {"09 01 00 00 00", "0A 01 42 01 50", "09 00 42 01 50", "0A 01 42 00 00"},
      {0, 9, 10, 11, 12, 2, 3, 4, 5}},
+    // Found on at the start: the VFO's own record is the base.
+    {"clarifier_found_on_off",
+     VFO_CLAR,
+     [] { return ft747_set_clarifier(0); },
+     0,
+     {"09 00 00 00 00", "0A 01 42 00 00"},
+     {0, 9, 10, 11, 12, 2, 3, 4, 5}},
     {"clarifier_off_in_memory",
      MEM_CLAR,
      [] { return ft747_set_clarifier(0); },
