@@ -9,8 +9,6 @@ Ft747Image ft747_image;
 
 namespace {
 
-constexpr uint8_t RANGE_LOW[4] = {0x00, 0x01, 0x00, 0x00};   // 0.100.00, inclusive
-constexpr uint8_t RANGE_HIGH[4] = {0x03, 0x00, 0x00, 0x00};  // 30.000.00, exclusive
 constexpr int COVERAGE_GEN = 1;
 
 }  // namespace
@@ -51,11 +49,6 @@ int ft747_clarifier_on() {
 
 int ft747_coverage() {
     return COVERAGE_GEN;
-}
-
-// Packed BCD compares like the numbers it holds, byte by byte.
-int ft747_freq_in_radio_range(const uint8_t* bcd4) {
-    return std::memcmp(bcd4, RANGE_LOW, 4) >= 0 && std::memcmp(bcd4, RANGE_HIGH, 4) < 0;
 }
 
 int ft747_image_put_freq(const uint8_t* bcd4, SlotCode slot) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cat/cat_engine.h"
+#include "modelkit/freq_wrap.h"
 #include "models/ft747/ft747_commands.h"
 #include "models/ft747/ft747_image.h"
 #include "panel/convert.h"
@@ -35,7 +36,7 @@ int ft747_store_memory(const uint8_t* bcd4, int mode) {
 
 int ft747_set_freq_text(const char* text) {
     uint8_t freq[4];
-    if (!text || !freq_text_to_bcd(text, freq) || !ft747_freq_in_radio_range(freq)) return -1;
+    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_hf_range(freq)) return -1;
     const int done = in_vfo_mode() ? ft747_set_freq_bcd(freq)
                                    : ft747_store_memory(freq, ft747_get_mode(FT747_SLOT_MEM));
     if (done == -1) return -1;
@@ -86,7 +87,7 @@ int ft747_step_tune(int down, const char* steptext) {
     uint8_t step[4], freq[4];
     if (!steptext || !freq_text_to_bcd(steptext, step)) return -1;
     ft747_copy_freq(FT747_SLOT_OPERATING, freq);
-    if (ft747_freq_step_wrapped(freq, step, down) == -1) return -1;
+    if (freq_step_wrapped(freq, step, down) == -1) return -1;
     const int done = ft747_set_freq_bcd(freq);
     if (done == 0) {
         ft747_image_put_freq(freq, FT747_SLOT_OPERATING);

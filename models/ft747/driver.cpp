@@ -1,4 +1,6 @@
 #include "models/ft747/ft747_driver.h"
+
+#include "modelkit/status_link_driver.h"
 #include "models/ft747/ft747_image.h"
 #include "models/ft747/ft747_operations.h"
 
@@ -9,23 +11,13 @@ int driver_result(int result) {
     return result == -1 ? RADIO_FAILED : RADIO_DONE;
 }
 
-class Ft747Driver final : public RadioDriver {
+class Ft747Driver final : public StatusLinkDriver {
 public:
     Ft747Driver()
-        : RadioDriver({FT747_SLOT_MEMORY_0, FT747_SLOT_MEM, FT747_SLOT_VFO, FT747_SLOT_OPERATING}) {
-    }
+        : StatusLinkDriver(
+              {FT747_SLOT_MEMORY_0, FT747_SLOT_MEM, FT747_SLOT_VFO, FT747_SLOT_OPERATING}) {}
 
     void link_init() override { ft747_driver_init(); }
-    // The first status read opens a series; start-up ends it again.
-    int start() override {
-        if (ft747_cat_switch(1) == -1) return RADIO_FAILED;
-        ft747_cat_switch(0);
-        return RADIO_DONE;
-    }
-    int cat_switch(int op) override { return driver_result(ft747_cat_switch(op)); }
-    int read_status() override { return driver_result(ft747_read_status()); }
-    void hook_before_write() override { ft747_hook_before_write(); }
-    void hook_after_write() override { ft747_hook_after_write(); }
 
     FreqText freq_text(SlotCode slot) override {
         FreqText freq{};

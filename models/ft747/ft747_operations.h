@@ -15,9 +15,6 @@ constexpr SlotCode FT747_SLOT_MEM = 24;        // the current memory channel
 constexpr SlotCode FT747_SLOT_OPERATING = 25;  // clarifier, else memory or VFO by the mode
 constexpr SlotCode FT747_SLOT_CLARIFIER = 26;
 
-// 1 while a command series is open: the image was read at its start.
-extern int ft747_cat_series_open;
-
 // Installs the FT-747GX's protocol into the CAT engine; called once before any command.
 void ft747_driver_init();
 
@@ -31,15 +28,10 @@ SlotCode ft747_current_memory();
 int ft747_split_on();
 int ft747_clarifier_on();
 int ft747_coverage();  // 0 Ham, 1 Gen
-int ft747_freq_in_radio_range(const uint8_t* bcd4);
 // Into the image only, no traffic: 0, or -1 for a slot without a frequency.
 int ft747_image_put_freq(const uint8_t* bcd4, SlotCode slot);
 
 // Operations: 0 done, -1 failed, unless said otherwise.
-int ft747_read_status();
-int ft747_cat_switch(int op);
-int ft747_hook_before_write();
-int ft747_hook_after_write();
 int ft747_set_freq_bcd(const uint8_t* bcd4);
 int ft747_select(SlotCode slot);
 int ft747_select_memory(SlotCode slot);
@@ -54,7 +46,3 @@ int ft747_set_freq_mode(const char* text, int mode);
 int ft747_memory_up();
 int ft747_memory_down();
 int ft747_step_tune(int down, const char* steptext);
-
-// One step up or down that wraps around the radio's range (see freq_step.cpp); 0, or -1 when
-// the step never comes back into the range.
-int ft747_freq_step_wrapped(uint8_t* bcd4, const uint8_t* step, int down);

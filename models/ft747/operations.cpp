@@ -6,8 +6,6 @@
 #include "models/ft747/ft747_commands.h"
 #include "models/ft747/ft747_image.h"
 
-int ft747_cat_series_open = 0;
-
 namespace {
 
 uint8_t saved_clarifier_base[4];  // the VFO's frequency when the clarifier went on
@@ -23,30 +21,6 @@ int toggled(int op, int state) {
 }
 
 }  // namespace
-
-int ft747_read_status() {
-    return cat_command(FT747_OP_STATUS_REQUEST, 0);
-}
-
-// The series is marked open only once its status arrived, so that a failure report that does
-// not return leaves it closed.
-int ft747_cat_switch(int op) {
-    if (op < 0 || op > 2) return -1;
-    op = toggled(op, ft747_cat_series_open);
-    ft747_cat_series_open = 0;
-    if (op == 0) return 0;
-    if (cat_command(FT747_OP_SERIES_START, 0) == -1 || ft747_read_status() == -1) return -1;
-    ft747_cat_series_open = 1;
-    return 0;
-}
-
-int ft747_hook_before_write() {
-    return ft747_cat_series_open ? 0 : ft747_cat_switch(1);
-}
-
-int ft747_hook_after_write() {
-    return ft747_cat_series_open ? ft747_cat_switch(0) : 0;
-}
 
 int ft747_set_freq_bcd(const uint8_t* bcd4) {
     std::memmove(cat_params, bcd4, 4);

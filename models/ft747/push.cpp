@@ -5,6 +5,7 @@
 #include <string>
 
 #include "modelkit/record_compare.h"
+#include "modelkit/status_link.h"
 #include "models/ft747/ft747_image.h"
 #include "models/ft747/ft747_model.h"
 #include "radio/frame_state.h"
@@ -26,7 +27,7 @@ const PushStep MEMORY_STEP{
     [](int k) { return "CH " + std::to_string(k); },
     [](int k) { return slot_record_differs(FT747_SLOT_MEMORY_0 + k, memory_table[k]); },
     [](int k) {
-        ft747_hook_before_write();
+        series_hook_before_write();
         ft747_set_clarifier(0);
         if (ft747_select_memory(FT747_SLOT_MEMORY_0 + k) == -1) return RADIO_FAILED;
         return done(ft747_set_freq_mode(memory_table[k].freq, memory_table[k].mode));
@@ -41,7 +42,7 @@ const PushStep VFO_STEP{
     [](int v) { return std::string(VFO_ROW_NAMES[v]); },
     [](int v) { return slot_record_differs(v, s.band_rows[v]); },
     [](int v) {
-        ft747_hook_before_write();
+        series_hook_before_write();
         ft747_set_clarifier(0);
         if (ft747_select(v) == -1) return RADIO_FAILED;
         return done(ft747_set_freq_mode(s.band_rows[v].freq, s.band_rows[v].mode));
@@ -53,7 +54,7 @@ const PushStep SELECTOR_STEP{
     [](int) -> std::string { return "VFO"; },
     [](int) { return ft747_current_vfo() != (s.band_indicator & 1); },
     [](int) {
-        ft747_hook_before_write();
+        series_hook_before_write();
         return done(ft747_select(s.band_indicator & 1));
     },
     nullptr,
@@ -84,7 +85,7 @@ const PushStep CHANNEL_STEP{
     [](int) -> std::string { return "channel"; },
     [](int) { return ft747_current_memory() - FT747_SLOT_MEMORY_0 != wanted_channel(); },
     [](int) {
-        ft747_hook_before_write();
+        series_hook_before_write();
         return done(ft747_select_memory(FT747_SLOT_MEMORY_0 + wanted_channel()));
     },
     nullptr,
@@ -98,7 +99,7 @@ const PushStep VFO_OR_MEM_STEP{
     [](int) -> std::string { return "VFO/MEM"; },
     [](int) { return want_memory_mode() == in_vfo_mode(); },
     [](int) {
-        ft747_hook_before_write();
+        series_hook_before_write();
         return done(ft747_select(want_memory_mode() ? FT747_SLOT_MEM : FT747_SLOT_VFO));
     },
     nullptr,
@@ -108,7 +109,7 @@ const PushStep SPLIT_STEP{
     [](int) -> std::string { return "split"; },
     [](int) { return ft747_split_on() != s.split_index; },
     [](int) {
-        ft747_hook_before_write();
+        series_hook_before_write();
         if (!in_vfo_mode()) return RADIO_FAILED;
         return done(ft747_set_split(s.split_index));
     },
@@ -119,7 +120,7 @@ const PushStep CLARIFIER_STEP{
     [](int) -> std::string { return "clarifier"; },
     [](int) { return ft747_clarifier_on() != s.clarifier_state; },
     [](int) {
-        ft747_hook_before_write();
+        series_hook_before_write();
         if (!in_vfo_mode()) return RADIO_FAILED;
         return done(ft747_set_clarifier(s.clarifier_state));
     },

@@ -24,7 +24,7 @@ TEST(Ft747DriverRoles, SlotCodes) {
 TEST_F(Driver, StartReadsTheStatus) {
     start({"--mode", "mem", "--channel", "7"});
     EXPECT_EQ(radio_driver().start(), RADIO_DONE);
-    EXPECT_EQ(ft747_cat_series_open, 0);
+    EXPECT_EQ(cat_series_open, 0);
     EXPECT_EQ(since_mark(), (Lines{SERIES_START_LINE, STATUS_REQUEST_LINE}));
     EXPECT_TRUE(ft747_image_equal(ft747_image, ft747_decoded(sim_image())));
     EXPECT_EQ(radio_driver().vfo_or_mem(), FT747_SLOT_MEM);
@@ -38,7 +38,7 @@ TEST_F(Driver, StartReadsTheStatus) {
 TEST_F(Driver, StartFailsOnASilentRadio) {
     start({"--silent"});
     EXPECT_EQ(radio_driver().start(), RADIO_FAILED);
-    EXPECT_EQ(ft747_cat_series_open, 0);
+    EXPECT_EQ(cat_series_open, 0);
     EXPECT_EQ(failure_reports, 1);
 }
 
@@ -105,7 +105,7 @@ TEST_F(Driver, HooksAroundWrites) {
     radio_driver().hook_before_write();
     EXPECT_EQ(radio_driver().step_tune(0, "00.001.00"), RADIO_DONE);
     radio_driver().hook_after_write();
-    EXPECT_EQ(ft747_cat_series_open, 0);
+    EXPECT_EQ(cat_series_open, 0);
     EXPECT_EQ(sent_since_mark(),
               (Lines{SERIES_START_LINE, STATUS_REQUEST_LINE, "0A 02 11 50 00", "0A 02 11 51 00"}));
 }

@@ -20,7 +20,7 @@ void fill_image(uint8_t value) {
 TEST_F(Engine, StatusReplyIsTheDecodedImage) {
     start({"--mode", "mem", "--channel", "13", "--vfo", "b"});
     fill_image(0x5A);
-    EXPECT_EQ(ft747_read_status(), 0);
+    EXPECT_EQ(series_read_status(), 0);
     EXPECT_EQ(reply_len, FT747_STATUS_LENGTH);
     EXPECT_EQ(since_mark(), Lines{STATUS_REQUEST_LINE});
     EXPECT_TRUE(ft747_image_equal(ft747_image, ft747_decoded(sim_image())));
@@ -49,7 +49,7 @@ TEST_F(Engine, StatusWithoutWholeReplyFailsAfterThreeTries) {
         start(fault);
         fill_image(0x5A);
         const Ft747Image before = ft747_image;
-        EXPECT_EQ(ft747_read_status(), -1);
+        EXPECT_EQ(series_read_status(), -1);
         EXPECT_EQ(since_mark(), Lines(3, STATUS_REQUEST_LINE));
         EXPECT_EQ(failure_reports, 1);
         EXPECT_TRUE(ft747_image_equal(ft747_image, before));
@@ -60,7 +60,7 @@ TEST_F(Engine, StatusWithoutWholeReplyFailsAfterThreeTries) {
 // A lost answer is asked for again, and the second reply counts.
 TEST_F(Engine, DroppedReplyIsRetried) {
     start({"--drop-answer", "1"});
-    EXPECT_EQ(ft747_read_status(), 0);
+    EXPECT_EQ(series_read_status(), 0);
     EXPECT_EQ(since_mark(), Lines(2, STATUS_REQUEST_LINE));
     EXPECT_EQ(failure_reports, 0);
     EXPECT_TRUE(ft747_image_equal(ft747_image, ft747_decoded(sim_image())));
@@ -69,9 +69,9 @@ TEST_F(Engine, DroppedReplyIsRetried) {
 TEST_F(Engine, StaleBytesAreFlushed) {
     start({"--stale", "37"});
     ASSERT_EQ(serial_receive_byte(), 0xFF);
-    EXPECT_EQ(ft747_read_status(), 0);
+    EXPECT_EQ(series_read_status(), 0);
     EXPECT_EQ(ft747_select(FT747_SLOT_VFO_B), 0);
-    EXPECT_EQ(ft747_read_status(), 0);
+    EXPECT_EQ(series_read_status(), 0);
     EXPECT_EQ(since_mark(), (Lines{STATUS_REQUEST_LINE, "05 01 00 00 00", STATUS_REQUEST_LINE}));
     EXPECT_EQ(failure_reports, 0);
     EXPECT_TRUE(ft747_image_equal(ft747_image, ft747_decoded(sim_image())));
@@ -101,9 +101,9 @@ void PrintTo(const OfflineCase& c, std::ostream* os) {
 
 // Offline every command fails at once with the report; the steps of a memory store each go on.
 const OfflineCase OFFLINE_CASES[] = {
-    {"read_status", [] { return ft747_read_status(); }, 1},
-    {"cat_switch_on", [] { return ft747_cat_switch(1); }, 1},
-    {"hook_before_write", [] { return ft747_hook_before_write(); }, 1},
+    {"read_status", [] { return series_read_status(); }, 1},
+    {"cat_switch_on", [] { return series_cat_switch(1); }, 1},
+    {"hook_before_write", [] { return series_hook_before_write(); }, 1},
     {"select_vfo_b", [] { return ft747_select(FT747_SLOT_VFO_B); }, 1},
     {"select_memory", [] { return ft747_select_memory(FT747_SLOT_MEMORY_0 + 4); }, 1},
     {"split", [] { return ft747_set_split(2); }, 1},
@@ -132,7 +132,7 @@ TEST_P(Ft747Offline, FailsAtOnceWithoutTraffic) {
     EXPECT_EQ(console().now_ms(), console_t0);                     // no pause before a block
     EXPECT_LT(Clock::now() - t0, std::chrono::milliseconds(500));  // no wait for an answer
     EXPECT_EQ(failure_reports, c.reports);
-    EXPECT_EQ(ft747_cat_series_open, 0);
+    EXPECT_EQ(cat_series_open, 0);
     EXPECT_TRUE(ft747_image_equal(ft747_image, before));
     cat_link_active = 1;
     EXPECT_EQ(sent_since_mark(), Lines{});

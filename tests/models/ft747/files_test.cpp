@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 
+#include "memories/exmem_file.h"
+#include "memories/exmem_list_ops.h"
 #include "memories/snapshot_file.h"
 #include "models/ft747/ft747_model.h"
 #include "radio/frame_state.h"
@@ -15,6 +19,20 @@ class Ft747Files : public testing::Test {
 protected:
     void SetUp() override { frame_model().defaults_load(); }
 };
+
+std::string golden(const char* name) {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The files of the start values, byte for byte (the golden files also seed the fuzzers).
+TEST_F(Ft747Files, StartValuesAsTheGoldenFiles) {
+    exmem_init();
+    EXPECT_EQ(snapshot_file_text(), golden("RADIO.SNP"));
+    EXPECT_EQ(exmem_file_text(), golden("EXMEMS.EM"));
+}
 
 TEST_F(Ft747Files, StatusBlockOrder) {
     StatusFrameState& s = status_frame_state;

@@ -166,7 +166,7 @@ TEST_P(Ft747Push, SendsWhatDiffers) {
     start_loaded(c.options);
     c.edit();
     EXPECT_EQ(radio_update_from_image(), 0);
-    EXPECT_EQ(ft747_cat_series_open, 0);  // the push ends its series
+    EXPECT_EQ(cat_series_open, 0);  // the push ends its series
     EXPECT_EQ(sent_since_mark(), c.sent);
     EXPECT_EQ(failure_reports, 0);
 }

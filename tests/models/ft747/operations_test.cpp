@@ -57,7 +57,7 @@ void PrintTo(const OperationCase& c, std::ostream* os) {
 }
 
 const OperationCase OPERATION_CASES[] = {
-    {"read_status", VFO_A, [] { return ft747_read_status(); }, 0, {STATUS_REQUEST_LINE}, {}},
+    {"read_status", VFO_A, [] { return series_read_status(); }, 0, {STATUS_REQUEST_LINE}, {}},
     // 00 10 43 01 0A on the wire.
     {"set_freq_bcd", VFO_A, set_freq_14_310, 0, {"0A 01 43 10 00"}, {}},
     {"parameters_carry_over",
@@ -68,31 +68,31 @@ const OperationCase OPERATION_CASES[] = {
      VFO_A_MODE_DISPLAY},
     {"cat_switch_on",
      VFO_A,
-     [] { return ft747_cat_switch(1); },
+     [] { return series_cat_switch(1); },
      0,
      {SERIES_START_LINE, STATUS_REQUEST_LINE},
      {}},
-    {"cat_switch_off", VFO_A, [] { return ft747_cat_switch(0); }, 0, {}, {}},
+    {"cat_switch_off", VFO_A, [] { return series_cat_switch(0); }, 0, {}, {}},
     {"cat_switch_toggle_on",
      VFO_A,
-     [] { return ft747_cat_switch(2); },
+     [] { return series_cat_switch(2); },
      0,
      {SERIES_START_LINE, STATUS_REQUEST_LINE},
      {}},
     {"cat_switch_toggle_off",
      VFO_A,
-     [] { return ft747_cat_switch(1) == 0 ? ft747_cat_switch(2) : -1; },
+     [] { return series_cat_switch(1) == 0 ? series_cat_switch(2) : -1; },
      0,
      {SERIES_START_LINE, STATUS_REQUEST_LINE},
      {}},
-    {"cat_switch_bad_op", VFO_A, [] { return ft747_cat_switch(3); }, -1, {}, {}},
+    {"cat_switch_bad_op", VFO_A, [] { return series_cat_switch(3); }, -1, {}, {}},
     {"hook_before_opens_once",
      VFO_A,
-     [] { return ft747_hook_before_write() == 0 ? ft747_hook_before_write() : -1; },
+     [] { return series_hook_before_write() == 0 ? series_hook_before_write() : -1; },
      0,
      {SERIES_START_LINE, STATUS_REQUEST_LINE},
      {}},
-    {"hook_after_sends_nothing", VFO_A, [] { return ft747_hook_after_write(); }, 0, {}, {}},
+    {"hook_after_sends_nothing", VFO_A, [] { return series_hook_after_write(); }, 0, {}, {}},
     {"select_vfo_b",
      VFO_A,
      [] { return ft747_select(FT747_SLOT_VFO_B); },
@@ -416,7 +416,7 @@ using Ft747Sequences = Ft747SimRadio;
 TEST_F(Ft747Sequences, StoredMemoryReadsBack) {
     start_synced(MEM_CH5);
     ASSERT_EQ(store_14_310_cwn(), 0);
-    ASSERT_EQ(ft747_read_status(), 0);
+    ASSERT_EQ(series_read_status(), 0);
     char text[FREQ_TEXT_SIZE];
     ft747_get_freq_text(text, FT747_SLOT_MEMORY_0 + 5);
     EXPECT_STREQ(text, "14.310.00");
@@ -430,12 +430,12 @@ TEST_F(Ft747Sequences, StoredMemoryReadsBack) {
 // A series opened by the hook is closed by the other without traffic.
 TEST_F(Ft747Sequences, SeriesOpenAndClose) {
     start(VFO_A);
-    EXPECT_EQ(ft747_hook_before_write(), 0);
-    EXPECT_EQ(ft747_cat_series_open, 1);
-    EXPECT_EQ(ft747_hook_after_write(), 0);
-    EXPECT_EQ(ft747_cat_series_open, 0);
+    EXPECT_EQ(series_hook_before_write(), 0);
+    EXPECT_EQ(cat_series_open, 1);
+    EXPECT_EQ(series_hook_after_write(), 0);
+    EXPECT_EQ(cat_series_open, 0);
     EXPECT_EQ(sent_since_mark(), (Lines{SERIES_START_LINE, STATUS_REQUEST_LINE}));
-    EXPECT_EQ(ft747_cat_series_open, 0);
+    EXPECT_EQ(cat_series_open, 0);
 }
 
 }  // namespace

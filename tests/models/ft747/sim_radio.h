@@ -14,6 +14,7 @@
 #include "cat/cat_engine.h"
 #include "cat/cat_failure.h"
 #include "cat/serial_port.h"
+#include "modelkit/status_link.h"
 #include "models/ft747/ft747_image.h"
 #include "tests/sim_client.h"
 
@@ -59,7 +60,7 @@ protected:
         cat_link_active = 1;
         std::memset(cat_block, 0, sizeof cat_block);
         ft747_image = {};
-        ft747_cat_series_open = 0;
+        cat_series_open = 0;
         failure_reports = 0;
         cat_set_failure_report(count_failure);
         mark();
@@ -69,7 +70,7 @@ protected:
     // marked so that only later blocks count.
     void start_synced(const Options& options) {
         start(options);
-        ASSERT_EQ(ft747_read_status(), 0);
+        ASSERT_EQ(series_read_status(), 0);
         mark();
     }
 

@@ -118,7 +118,7 @@ std::string text_of(SlotCode slot) {
 TEST_P(Ft747Status, DecodedFromTheRadio) {
     const StatusCase& c = GetParam();
     start(c.options);
-    ASSERT_EQ(ft747_read_status(), 0);
+    ASSERT_EQ(series_read_status(), 0);
     EXPECT_TRUE(ft747_image_equal(ft747_image, ft747_decoded(sim_image())));
     EXPECT_EQ(ft747_current_vfo(), c.vfo);
     EXPECT_EQ(ft747_vfo_or_mem(), c.vfo_or_mem);
@@ -151,7 +151,7 @@ TEST_F(Ft747SimRadio, EveryChannelDecoded) {
         {"27.000.00", 6}, {"06.000.00", 4}, {"11.700.00", 5}, {"21.060.00", 3}, {"28.000.00", 2},
     };
     start({});
-    ASSERT_EQ(ft747_read_status(), 0);
+    ASSERT_EQ(series_read_status(), 0);
     for (int k = 0; k < FT747_MEMORY_CHANNELS; ++k) {
         EXPECT_EQ(text_of(FT747_SLOT_MEMORY_0 + k), channels[k].freq) << "channel " << k;
         EXPECT_EQ(ft747_get_mode(FT747_SLOT_MEMORY_0 + k), channels[k].mode) << "channel " << k;
