@@ -11,6 +11,9 @@ constexpr uint8_t EXMEM_ROW = 21;
 
 }  // namespace
 
+const char* const CHANNEL_LABELS_0_TO_9[10] = {"CH  0", "CH  1", "CH  2", "CH  3", "CH  4",
+                                               "CH  5", "CH  6", "CH  7", "CH  8", "CH  9"};
+
 Packet row_freq_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row) {
     return packet_field(P_FP, layout.freq_column, y, row.freq, layout.freq_mask);
 }

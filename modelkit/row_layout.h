@@ -17,6 +17,9 @@ Packet row_freq_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
 Packet row_mode_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
 Packet row_comment_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
 
+// The labels "CH  0" to "CH  9".
+extern const char* const CHANNEL_LABELS_0_TO_9[10];
+
 // The Memory Channel Frame's panel: a label and the three fields of each memory table row, from
 // row 10 down.
 class MemoryRowsPanel {

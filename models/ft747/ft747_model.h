@@ -7,7 +7,7 @@
 #include "memories/snapshot_text.h"
 #include "modelkit/row_layout.h"
 #include "modelkit/status_panel.h"
-#include "radio/push.h"
+#include "modelkit/two_vfo.h"
 #include "shell/radio_model.h"
 
 extern const RadioModel FT747_MODEL;
@@ -20,8 +20,9 @@ extern const MenuItems FT747_MODE_MENU;  // "LSB" .. "FMN" by mode index
 extern StatusPanel ft747_status_frame;
 extern MemoryRowsPanel ft747_memory_rows;
 extern ExMemRowPanel ft747_exmem_row;
-void ft747_status_refresh();
-extern const PushModel FT747_PUSH;
+
+// The radio as its push and status frame load use it.
+extern const TwoVfoRadio FT747_RADIO;
 
 // Files.
 void ft747_snapshot_status_write(std::string& file);

@@ -4,6 +4,8 @@
 #include "modelkit/mode_rows.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/start_values.h"
+#include "modelkit/two_vfo_frames.h"
+#include "modelkit/two_vfo_push.h"
 #include "models/ft747/ft747_driver.h"
 #include "models/ft747/ft747_model.h"
 #include "models/ft747/ft747_operations.h"
@@ -32,9 +34,9 @@ const FrameModel FRAMES = {
     .status_step_fields = ft747_status_frame.step_fields,
     .memory_panel = &ft747_memory_rows.panel,
     .defaults_load = [] { mode_row_defaults_load(MODE_ROW_START_MODE); },
-    .status_refresh = ft747_status_refresh,
+    .status_refresh = two_vfo_status_refresh<FT747_RADIO, ft747_status_frame>,
     .current_vfo_row = ft747_current_vfo,
-    .push = &FT747_PUSH,
+    .push = &TwoVfoPush<FT747_RADIO>::MODEL,
 };
 
 const FileModel FILES = {

@@ -32,13 +32,10 @@ const StatusPanelTexts STATUS_TEXTS = {.vfo_labels = {"GEN", "HAM"},
                                        .setting_value = &s.fsk_shift_index,
                                        .split = &SPLIT_MENU};
 
-const char* const CHANNEL_LABELS[MEMORY_TABLE_SIZE] = {"CH  0", "CH  1", "CH  2", "CH  3", "CH  4",
-                                                       "CH  5", "CH  6", "CH  7", "CH  8", "CH  9"};
-
 }  // namespace
 
 StatusPanel status_frame(ROW_LAYOUT, STATUS_TEXTS);
-MemoryRowsPanel memory_rows(ROW_LAYOUT, CHANNEL_LABELS, MEMORY_TABLE_SIZE);
+MemoryRowsPanel memory_rows(ROW_LAYOUT, CHANNEL_LABELS_0_TO_9, MEMORY_TABLE_SIZE);
 ExMemRowPanel exmem_row(ROW_LAYOUT);
 
 void model_status_refresh() {
