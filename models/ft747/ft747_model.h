@@ -2,9 +2,6 @@
 // of it that the model's own files share.
 #pragma once
 
-#include <string>
-
-#include "memories/snapshot_text.h"
 #include "modelkit/row_layout.h"
 #include "modelkit/status_panel.h"
 #include "modelkit/two_vfo.h"
@@ -23,7 +20,3 @@ extern ExMemRowPanel ft747_exmem_row;
 
 // The radio as its push and status frame load use it.
 extern const TwoVfoRadio FT747_RADIO;
-
-// Files.
-void ft747_snapshot_status_write(std::string& file);
-bool ft747_snapshot_status_read(FileScan& file);

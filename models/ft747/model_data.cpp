@@ -4,6 +4,7 @@
 #include "modelkit/mode_rows.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/start_values.h"
+#include "modelkit/two_vfo_files.h"
 #include "modelkit/two_vfo_frames.h"
 #include "modelkit/two_vfo_push.h"
 #include "models/ft747/ft747_driver.h"
@@ -44,8 +45,8 @@ const FileModel FILES = {
     .row_write = mode_row_write,
     .row_read = mode_row_read,
     .snapshot_rows = mode_row_snapshot_rows,
-    .status_write = ft747_snapshot_status_write,
-    .status_read = ft747_snapshot_status_read,
+    .status_write = two_vfo_status_write,
+    .status_read = two_vfo_status_read,
     .snapshot_header_accepted =
         [](const char* kind, const char* tag) {
             return header_tag_not_newer(SNAPSHOT_KIND, kind, tag);

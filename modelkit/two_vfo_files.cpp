@@ -1,18 +1,16 @@
-// The FT-747GX SnapShot status block.
+#include "modelkit/two_vfo_files.h"
+
 #include "modelkit/mode_rows.h"
-#include "models/ft747/ft747_model.h"
 #include "radio/frame_state.h"
 
-void ft747_snapshot_status_write(std::string& file) {
+void two_vfo_status_write(std::string& file) {
     const StatusFrameState& s = status_frame_state;
     const int numbers[STATUS_NUMBERS] = {s.clarifier_state,        s.split_index, s.band_indicator,
                                          s.memory_digit[0] - '0', s.step_target, s.coverage_index};
     status_block_write(file, numbers);
 }
 
-// A value out of its range (or a word that is no frequency text) is not taken: the field
-// keeps its value.
-bool ft747_snapshot_status_read(FileScan& file) {
+bool two_vfo_status_read(FileScan& file) {
     StatusFrameState& s = status_frame_state;
     int channel = -1;
     const StatusNumber numbers[STATUS_NUMBERS] = {
