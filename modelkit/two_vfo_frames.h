@@ -1,6 +1,7 @@
-// The status frame load of a two-VFO radio: the VFO rows, the clarifier frequency, RX from what
-// the receiver is tuned to and TX from the VFO that transmits (the other one under split), the
-// selector (plus 2 in memory mode), the switches, the coverage and the memory row.
+// The frames of a two-VFO radio with MM.KKK.HH rows, and its status frame load: the VFO rows,
+// the clarifier frequency, RX from what the receiver is tuned to and TX from the VFO that
+// transmits (the other one under split), the selector (plus 2 in memory mode), the switches,
+// the coverage and the memory row.
 #pragma once
 
 #include "modelkit/status_panel.h"
@@ -8,11 +9,26 @@
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
 
+constexpr int TWO_VFO_TABLE_CHANNELS = 10;  // channels 0 to 9
+
+// The status, memory and ExMem panels over the shared frame state, with these mode names.
+class TwoVfoScreens {
+public:
+    explicit TwoVfoScreens(const MenuItems* modes);
+    TwoVfoScreens(const TwoVfoScreens&) = delete;
+    TwoVfoScreens& operator=(const TwoVfoScreens&) = delete;
+
+    const RowLayout layout;
+    StatusPanel status;
+    MemoryRowsPanel memory;
+    ExMemRowPanel exmem;
+};
+
 // The status panel's texts: rows "VFO-A" and "VFO-B", the selector "A", "B", "a", "b" (memory
 // mode in lower case), "Cov" with "Ham" and "Gen", split "Off" and "On".
 extern const StatusPanelTexts TWO_VFO_STATUS_TEXTS;
 
-template <const TwoVfoRadio& R, StatusPanel& PANEL>
+template <const TwoVfoRadio& R, TwoVfoScreens& S>
 void two_vfo_status_refresh() {
     StatusFrameState& s = status_frame_state;
     for (int v = 0; v < 2; ++v) {
@@ -27,7 +43,7 @@ void two_vfo_status_refresh() {
     if (!memory_mode) tx_slot = R.split_on() ? 1 - R.current_vfo() : R.current_vfo();
     R.get_freq_text(s.tx_freq, tx_slot);
     s.tx_mode = R.get_mode(tx_slot);
-    PANEL.offset_update();
+    S.status.offset_update();
     s.band_indicator = R.current_vfo() + (memory_mode ? 2 : 0);
     s.clarifier_state = R.clarifier_on();
     s.split_index = R.split_on();

@@ -1,0 +1,52 @@
+// FT-757GX/II image accessors: values of the radio's state, read from the image only.
+#include <cstring>
+
+#include "cat/image_freq.h"
+#include "models/ft757ii/ft757ii_image.h"
+
+Ft757iiImage ft757ii_image;
+
+int ft757ii_get_mode(SlotCode slot) {
+    const int record = ft757ii_image_record_offset(slot);
+    return record < 0 ? 0 : ft757ii_image_byte(record + FT757II_RECORD_MODE) & FT757II_MODE_MASK;
+}
+
+void ft757ii_copy_freq(SlotCode slot, uint8_t* out4) {
+    image_freq_copy(ft757ii_image.bytes, ft757ii_image_record_offset(slot), out4);
+}
+
+int ft757ii_get_freq_text(char* out, SlotCode slot) {
+    image_freq_text(ft757ii_image.bytes, ft757ii_image_record_offset(slot), out);
+    return 0;
+}
+
+int ft757ii_current_vfo() {
+    return ft757ii_flag(FT757II_FLAG_VFO_B) ? 1 : 0;
+}
+
+SlotCode ft757ii_vfo_or_mem() {
+    return ft757ii_flag(FT757II_FLAG_MEMORY) ? FT757II_SLOT_MEM : FT757II_SLOT_VFO;
+}
+
+SlotCode ft757ii_current_memory() {
+    return ft757ii_image_byte(FT757II_IMAGE_MEMORY_CHANNEL) + FT757II_SLOT_MEMORY_0;
+}
+
+int ft757ii_split_on() {
+    return ft757ii_flag(FT757II_FLAG_SPLIT) ? 1 : 0;
+}
+
+int ft757ii_clarifier_on() {
+    return ft757ii_flag(FT757II_FLAG_CLARIFIER) ? 1 : 0;
+}
+
+int ft757ii_coverage() {
+    return ft757ii_flag(FT757II_FLAG_COVERAGE) ? 1 : 0;
+}
+
+int ft757ii_image_put_freq(const uint8_t* bcd4, SlotCode slot) {
+    const int offset = ft757ii_image_record_offset(slot);
+    if (offset < 0) return -1;
+    std::memmove(ft757ii_image.bytes + offset, bcd4, 4);
+    return 0;
+}
