@@ -2,9 +2,6 @@
 // tag rule that takes this build's own files and those of older tags.
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "memories/exmem_file.h"
@@ -12,6 +9,7 @@
 #include "memories/snapshot_file.h"
 #include "models/ft747/ft747_model.h"
 #include "radio/frame_state.h"
+#include "tests/snapshot_checks.h"
 
 namespace {
 
@@ -20,18 +18,11 @@ protected:
     void SetUp() override { frame_model().defaults_load(); }
 };
 
-std::string golden(const char* name) {
-    std::ifstream in(std::string(TEST_DATA_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The files of the start values, byte for byte (the golden files also seed the fuzzers).
 TEST_F(Ft747Files, StartValuesAsTheGoldenFiles) {
     exmem_init();
-    EXPECT_EQ(snapshot_file_text(), golden("RADIO.SNP"));
-    EXPECT_EQ(exmem_file_text(), golden("EXMEMS.EM"));
+    EXPECT_EQ(snapshot_file_text(), golden_file("RADIO.SNP"));
+    EXPECT_EQ(exmem_file_text(), golden_file("EXMEMS.EM"));
 }
 
 TEST_F(Ft747Files, StatusBlockOrder) {
@@ -56,25 +47,13 @@ TEST_F(Ft747Files, StatusBlockOrder) {
     EXPECT_EQ(s.coverage_index, 0);
 }
 
-struct TagCase {
-    const char* tag;
-    FileFault fault;
-};
-
 TEST_F(Ft747Files, TagsUpToOwnAreTaken) {
-    const std::string own = snapshot_file_text();
-    const TagCase cases[] = {{"TORVA747/v0.95", FileFault::NONE},
-                             {"TORVA747/v0.90", FileFault::NONE},
-                             {"TORVA740/v1.00", FileFault::NONE},
-                             {"TORVA747/v0.96", FileFault::OTHER_TAG},
-                             {"TORVA757/v0.95", FileFault::OTHER_TAG},
-                             {"TORVA980/v0.95", FileFault::OTHER_TAG}};
-    for (const TagCase& c : cases) {
-        SCOPED_TRACE(c.tag);
-        std::string text = own;
-        text.replace(10, 14, c.tag);
-        EXPECT_EQ(snapshot_text_load(text).fault, c.fault);
-    }
+    expect_snapshot_tags({{"TORVA747/v0.95", FileFault::NONE},
+                          {"TORVA747/v0.90", FileFault::NONE},
+                          {"TORVA740/v1.00", FileFault::NONE},
+                          {"TORVA747/v0.96", FileFault::OTHER_TAG},
+                          {"TORVA757/v0.95", FileFault::OTHER_TAG},
+                          {"TORVA980/v0.95", FileFault::OTHER_TAG}});
 }
 
 }  // namespace

@@ -1,0 +1,435 @@
+// radiosim as the FT-757GX/II: no echo; opcodes 0x0E and 0x10 are answered with the 75-byte
+// status, first byte first, every other block gets nothing. A record holds the frequency as
+// 10 Hz BCD least significant byte first (14.200.00 is 00 00 42 01), then the mode index.
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/sim_client.h"
+
+namespace {
+
+using simtest::Bytes;
+using simtest::sim_read;
+using simtest::sim_write;
+
+constexpr int ANSWER_TIMEOUT_MS = 3000;
+constexpr int QUIET_MS = 300;
+constexpr std::size_t IMAGE_SIZE = 75;
+constexpr const char* MODEL = "ft757ii";
+
+// A block in wire order: P4, P3, P2, P1, then the opcode.
+Bytes command(std::uint8_t opcode, std::uint8_t p1 = 0) {
+    return {0, 0, 0, p1, opcode};
+}
+// Set frequency: the 10 Hz BCD bytes, most significant in P1.
+Bytes set_freq(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b3) {
+    return {b3, b2, b1, b0, 0x0A};
+}
+const Bytes STATUS_REQUEST = command(0x10);
+
+constexpr std::size_t FLAGS = 0, CHANNEL = 4, VFO_A = 10, VFO_B = 15, CLARIFIER = 20;
+constexpr std::size_t memory(std::size_t k) {
+    return 25 + 5 * k;
+}
+
+// Records of the start state: frequency bytes as sent, then the mode.
+const Bytes VFO_A_START = {0x00, 0x00, 0x42, 0x01, 0x01};  // 14.200.00 USB
+const Bytes VFO_B_START = {0x00, 0x50, 0x70, 0x00, 0x00};  // 7.050.00 LSB
+const std::vector<Bytes> MEMORY_START = {
+    {0x00, 0x50, 0x18, 0x00, 0x00},  // 1.850.00 LSB
+    {0x00, 0x50, 0x37, 0x00, 0x00},  // 3.750.00 LSB
+    {0x00, 0x40, 0x70, 0x00, 0x03},  // 7.040.00 CWN
+    {0x00, 0x20, 0x01, 0x01, 0x02},  // 10.120.00 CWW
+    {0x00, 0x50, 0x42, 0x01, 0x01},  // 14.250.00 USB
+    {0x00, 0x00, 0x81, 0x01, 0x01},  // 18.100.00 USB
+    {0x00, 0x00, 0x13, 0x02, 0x01},  // 21.300.00 USB
+    {0x00, 0x00, 0x50, 0x00, 0x04},  // 5.000.00 AM
+    {0x00, 0x00, 0x85, 0x02, 0x01},  // 28.500.00 USB
+    {0x00, 0x00, 0x96, 0x02, 0x05},  // 29.600.00 FM
+};
+
+Bytes slice(const Bytes& image, std::size_t offset, std::size_t length) {
+    if (image.size() < offset + length) return {};
+    return Bytes(image.begin() + offset, image.begin() + offset + length);
+}
+
+// Bytes expected at an image offset.
+struct Field {
+    std::size_t offset;
+    Bytes bytes;
+};
+
+void fields_expect(const Bytes& image, const std::vector<Field>& fields) {
+    for (const Field& field : fields) {
+        EXPECT_EQ(slice(image, field.offset, field.bytes.size()), field.bytes)
+            << "offset " << field.offset;
+    }
+}
+
+std::pair<std::string, int> sim_stdout(const std::string& args) {
+    FILE* out = popen((std::string(simtest::SIM_PATH) + " " + args).c_str(), "r");
+    if (!out) return {"", -1};
+    std::string text;
+    char buf[512];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
+    return {text, pclose(out)};
+}
+
+// One radiosim ft757ii with its log and state file, and the device opened by a client.
+class Session {
+public:
+    explicit Session(std::vector<std::string> options, bool flush = true) {
+        options.insert(options.end(), {"--log", log_path(), "--state", dir_.path("sim.state")});
+        sim_ = std::make_unique<simtest::SimProcess>(options, MODEL);
+        if (sim_->started()) fd_ = simtest::sim_device_open(sim_->device(), flush);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session() {
+        device_close();
+        EXPECT_EQ(sim_->stop(), 0) << "radiosim did not exit cleanly";
+    }
+
+    bool ready() const { return fd_ >= 0; }
+    int fd() const { return fd_; }
+    const std::string& device() const { return sim_->device(); }
+    void device_close() {
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+
+    Bytes send(const Bytes& block, std::size_t answer_length) {
+        EXPECT_TRUE(sim_write(fd_, block));
+        return sim_read(fd_, answer_length, ANSWER_TIMEOUT_MS);
+    }
+    Bytes status() { return send(STATUS_REQUEST, IMAGE_SIZE); }
+    // Sends blocks that get no answer; the log tells when all are through.
+    void commands_send(const std::vector<Bytes>& blocks) {
+        std::size_t logged = log_lines().size();
+        for (const Bytes& b : blocks) ASSERT_TRUE(sim_write(fd_, b));
+        EXPECT_EQ(log_wait(logged + blocks.size()).size(), logged + blocks.size());
+    }
+    // The log once it has n lines, or as it is after the answer timeout.
+    std::vector<std::string> log_wait(std::size_t n) const {
+        return simtest::sim_wait_lines(log_path(), n, ANSWER_TIMEOUT_MS);
+    }
+    void expect_quiet() { EXPECT_TRUE(sim_read(fd_, 1, QUIET_MS).empty()); }
+    Bytes image() const { return simtest::sim_state_read(dir_.path("sim.state")); }
+    std::vector<std::string> log_lines() const { return simtest::sim_file_lines(log_path()); }
+
+private:
+    std::string log_path() const { return dir_.path("sim.log"); }
+
+    simtest::SimTempDir dir_;
+    std::unique_ptr<simtest::SimProcess> sim_;
+    int fd_ = -1;
+};
+
+TEST(SimFt757ii, RejectsBadStartOptions) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--mode", "split"},          {"--vfo", "c"},
+        {"--channel", "10"},          {"--vfo-a-freq", "30.000.00"},
+        {"--vfo-b-freq", "0.099.99"}, {"--vfo-a-mode", "AMW"},
+        {"--vfo-b-mode", "FMN"},      {"--mem", "10=7.000.00/LSB"},
+        {"--mem", "3=7.000.00/FSK"},  {"--mem", "3=7.000.00"},
+        {"--split", "yes"},           {"--clarifier", "1"},
+        {"--coverage", "all"},        {"--ham-freq", "14.200.00"},
+    };
+    for (const auto& options : cases) {
+        SCOPED_TRACE(options[0] + " " + options[1]);
+        simtest::SimProcess sim(options, MODEL);
+        EXPECT_FALSE(sim.started());
+        EXPECT_EQ(WEXITSTATUS(sim.wait_exit(simtest::SIM_STOP_TIMEOUT_MS)), 2);
+    }
+    for (const char* args : {"ft757ii --help", "--help"}) {
+        const auto [help, status] = sim_stdout(args);
+        EXPECT_EQ(status, 0);
+        EXPECT_NE(help.find("\nft757ii options:\n"), std::string::npos) << help;
+        EXPECT_NE(help.find("--coverage ham|gen"), std::string::npos) << help;
+    }
+}
+
+TEST(SimFt757ii, StartImageWholeByteByByte) {
+    Bytes expected(IMAGE_SIZE, 0);
+    auto put = [&expected](std::size_t offset, const Bytes& record) {
+        std::copy(record.begin(), record.end(), expected.begin() + offset);
+    };
+    put(VFO_A, VFO_A_START);
+    put(VFO_B, VFO_B_START);
+    put(CLARIFIER, VFO_A_START);
+    for (std::size_t k = 0; k < MEMORY_START.size(); ++k) put(memory(k), MEMORY_START[k]);
+
+    Session session({});
+    ASSERT_TRUE(session.ready());
+    EXPECT_EQ(session.image(), expected);
+    EXPECT_EQ(session.status(), expected);
+    session.expect_quiet();
+}
+
+TEST(SimFt757ii, StartOptionsShowInTheImage) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<Field> fields;
+    };
+    const std::vector<Case> cases = {
+        {{"--mode", "mem", "--channel", "9", "--vfo", "b", "--split", "on", "--clarifier", "on",
+          "--coverage", "gen"},
+         {{FLAGS, {0x5E}}, {CHANNEL, {0x09}}, {CLARIFIER, VFO_B_START}}},
+        {{"--vfo-a-freq", "29.999.99", "--vfo-a-mode", "FM", "--mem", "3=0.100.00/CWN"},
+         {{FLAGS, {0x00}},
+          {VFO_A, {0x99, 0x99, 0x99, 0x02, 0x05}},
+          {CLARIFIER, {0x99, 0x99, 0x99, 0x02, 0x05}},
+          {memory(3), {0x00, 0x00, 0x01, 0x00, 0x03}},
+          {memory(2), MEMORY_START[2]}}},
+        {{"--vfo-b-freq", "3.579.54", "--vfo-b-mode", "AM", "--mode", "vfo", "--vfo", "a",
+          "--coverage", "ham", "--clarifier=off"},
+         {{FLAGS, {0x00}}, {VFO_A, VFO_A_START}, {VFO_B, {0x54, 0x79, 0x35, 0x00, 0x04}}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        Session session(c.options);
+        ASSERT_TRUE(session.ready());
+        Bytes reply = session.status();
+        ASSERT_EQ(reply.size(), IMAGE_SIZE);
+        fields_expect(reply, c.fields);
+        EXPECT_EQ(reply, session.image());
+    }
+}
+
+// Only 0x0E and 0x10 are answered, each with the whole image; every block is logged as
+// "OP P1 P2 P3 P4".
+TEST(SimFt757ii, OnlySeriesStartAndStatusRequestAreAnswered) {
+    Session session({});
+    ASSERT_TRUE(session.ready());
+    std::vector<Bytes> blocks = {set_freq(0x01, 0x43, 0x10, 0x00), {4, 3, 2, 1, 0x42}};
+    for (int opcode = 0x00; opcode <= 0x11; ++opcode) {
+        blocks.push_back(command(static_cast<std::uint8_t>(opcode)));
+    }
+    blocks.push_back(command(0xFF));
+    for (const Bytes& block : blocks) {
+        SCOPED_TRACE(block.back());
+        bool answered = block.back() == 0x0E || block.back() == 0x10;
+        if (answered) {
+            Bytes reply = session.send(block, IMAGE_SIZE);
+            ASSERT_EQ(reply.size(), IMAGE_SIZE);
+            EXPECT_EQ(reply, session.image());
+        } else {
+            ASSERT_TRUE(sim_write(session.fd(), block));
+        }
+    }
+    std::vector<std::string> lines = session.log_wait(blocks.size());
+    session.expect_quiet();
+    ASSERT_EQ(lines.size(), blocks.size());
+    EXPECT_EQ(lines[0], "0A 01 43 10 00");
+    EXPECT_EQ(lines[1], "42 01 02 03 04");
+}
+
+// Each case starts a fresh radio, sends its commands and reads the status; an answer to a
+// command would come before the status and spoil it.
+TEST(SimFt757ii, EachCommandShowsInTheNextStatus) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<Bytes> commands;
+        std::vector<Field> fields;
+    };
+    const std::vector<Case> cases = {
+        {"set frequency on VFO-A",
+         {},
+         {set_freq(0x01, 0x43, 0x10, 0x00)},
+         {{FLAGS, {0x00}},
+          {VFO_A, {0x00, 0x10, 0x43, 0x01, 0x01}},
+          {CLARIFIER, {0x00, 0x10, 0x43, 0x01, 0x01}},
+          {VFO_B, VFO_B_START},
+          {memory(0), MEMORY_START[0]}}},
+        {"select VFO-B, set its frequency and mode",
+         {},
+         {command(0x05, 1), set_freq(0x00, 0x71, 0x23, 0x45), command(0x0C, 2)},
+         {{FLAGS, {0x08}}, {VFO_A, VFO_A_START}, {VFO_B, {0x45, 0x23, 0x71, 0x00, 0x02}}}},
+        {"memory mode: frequency and mode go to the channel",
+         {"--mode", "mem", "--channel", "3"},
+         {set_freq(0x01, 0x43, 0x10, 0x00), command(0x0C, 4)},
+         {{FLAGS, {0x10}},
+          {memory(3), {0x00, 0x10, 0x43, 0x01, 0x04}},
+          {VFO_A, VFO_A_START},
+          {CLARIFIER, VFO_A_START}}},
+        {"clarifier starts at the VFO",
+         {},
+         {command(0x09, 1)},
+         {{FLAGS, {0x04}}, {CLARIFIER, VFO_A_START}}},
+        {"clarifier on: frequency to the clarifier record, mode to the VFO",
+         {},
+         {command(0x09, 1), set_freq(0x01, 0x42, 0x01, 0x50), command(0x0C, 0)},
+         {{FLAGS, {0x04}},
+          {CLARIFIER, {0x50, 0x01, 0x42, 0x01, 0x00}},
+          {VFO_A, {0x00, 0x00, 0x42, 0x01, 0x00}}}},
+        {"clarifier off shows the VFO again",
+         {},
+         {command(0x09, 1), set_freq(0x01, 0x42, 0x01, 0x50), command(0x09, 0)},
+         {{FLAGS, {0x00}}, {CLARIFIER, VFO_A_START}, {VFO_A, VFO_A_START}}},
+        {"clarifier restarts on the other VFO",
+         {"--clarifier", "on"},
+         {set_freq(0x01, 0x42, 0x01, 0x50), command(0x05, 1)},
+         {{FLAGS, {0x0C}}, {CLARIFIER, VFO_B_START}}},
+        {"clarifier on ignored in memory mode",
+         {"--mode", "mem"},
+         {command(0x09, 1)},
+         {{FLAGS, {0x10}}}},
+        {"clarifier off in memory mode",
+         {"--mode", "mem", "--clarifier", "on"},
+         {command(0x09, 0)},
+         {{FLAGS, {0x10}}}},
+        {"frequencies not BCD or out of range ignored",
+         {},
+         {set_freq(0x01, 0x4A, 0x00, 0x00), set_freq(0x03, 0x00, 0x00, 0x00),
+          set_freq(0x00, 0x00, 0x99, 0x99)},
+         {{VFO_A, VFO_A_START}, {CLARIFIER, VFO_A_START}}},
+        {"parameters out of range ignored",
+         {},
+         {command(0x0C, 6), command(0x02, 10), command(0x05, 2), command(0x01, 2), command(0x0D, 2),
+          command(0x09, 2)},
+         {{FLAGS, {0x00}}, {CHANNEL, {0x00}}, {VFO_A, VFO_A_START}}},
+        {"exchange VFO-A and channel 4",
+         {"--channel", "4"},
+         {command(0x0B)},
+         {{FLAGS, {0x00}},
+          {VFO_A, MEMORY_START[4]},
+          {memory(4), VFO_A_START},
+          {CLARIFIER, MEMORY_START[4]}}},
+        {"exchange VFO-B and channel 7 in memory mode",
+         {"--mode", "mem", "--vfo", "b", "--channel", "7"},
+         {command(0x0B)},
+         {{FLAGS, {0x18}},
+          {VFO_B, MEMORY_START[7]},
+          {memory(7), VFO_B_START},
+          {VFO_A, VFO_A_START}}},
+        {"memory to VFO leaves memory mode",
+         {"--mode", "mem", "--channel", "9"},
+         {command(0x06)},
+         {{FLAGS, {0x00}},
+          {CHANNEL, {0x09}},
+          {VFO_A, MEMORY_START[9]},
+          {memory(9), MEMORY_START[9]},
+          {VFO_B, VFO_B_START}}},
+        {"memory up from 9 gives 0", {"--channel", "9"}, {command(0x07)}, {{CHANNEL, {0x00}}}},
+        {"memory down from 0 gives 9", {}, {command(0x08)}, {{CHANNEL, {0x09}}}},
+        {"memory up, up, down in memory mode",
+         {"--mode", "mem", "--channel", "4"},
+         {command(0x07), command(0x07), command(0x08)},
+         {{FLAGS, {0x10}}, {CHANNEL, {0x05}}}},
+        {"recall channel 7", {}, {command(0x02, 7)}, {{FLAGS, {0x10}}, {CHANNEL, {0x07}}}},
+        {"select VFO-B leaves memory mode",
+         {"--mode", "mem", "--channel", "2"},
+         {command(0x05, 1)},
+         {{FLAGS, {0x08}}, {CHANNEL, {0x02}}}},
+        {"split on", {}, {command(0x01, 1)}, {{FLAGS, {0x02}}}},
+        {"split on, off", {}, {command(0x01, 1), command(0x01, 0)}, {{FLAGS, {0x00}}}},
+        {"split ignored in memory mode", {"--mode", "mem"}, {command(0x01, 1)}, {{FLAGS, {0x10}}}},
+        {"coverage gen", {}, {command(0x0D, 1)}, {{FLAGS, {0x40}}}},
+        {"coverage back to ham", {"--coverage", "gen"}, {command(0x0D, 0)}, {{FLAGS, {0x00}}}},
+        {"unknown opcodes change nothing",
+         {},
+         {command(0x00, 1),
+          command(0x03, 1),
+          command(0x04, 1),
+          command(0x0F, 1),
+          {1, 2, 3, 4, 0x7F}},
+         {{FLAGS, {0x00}}, {CHANNEL, {0x00}}, {VFO_A, VFO_A_START}, {VFO_B, VFO_B_START}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Session session(c.options);
+        ASSERT_TRUE(session.ready());
+        session.commands_send(c.commands);
+        Bytes reply = session.status();
+        ASSERT_EQ(reply.size(), IMAGE_SIZE);
+        fields_expect(reply, c.fields);
+        EXPECT_EQ(reply, session.image());
+    }
+}
+
+// The shared faults: what comes back for a split command followed by status requests, and
+// whether the command took effect.
+TEST(SimFt757ii, FaultsOnTheStatusReply) {
+    struct Case {
+        std::vector<std::string> options;
+        std::size_t requests;
+        std::size_t answered;  // bytes received, each reply the image from its start
+        std::uint8_t flags;
+    };
+    const std::vector<Case> cases = {
+        {{}, 1, IMAGE_SIZE, 0x02},
+        {{"--silent"}, 1, 0, 0x00},
+        {{"--silent-after", "1"}, 1, 0, 0x02},
+        {{"--wrong-echo"}, 1, IMAGE_SIZE, 0x02},
+        {{"--cut-reply", "40"}, 1, 40, 0x02},
+        {{"--drop-answer", "2"}, 2, IMAGE_SIZE, 0x02},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.options));
+        Session session(c.options);
+        ASSERT_TRUE(session.ready());
+        std::vector<Bytes> blocks = {command(0x01, 1)};
+        blocks.insert(blocks.end(), c.requests, STATUS_REQUEST);
+        session.commands_send(blocks);
+        Bytes got = sim_read(session.fd(), c.answered, ANSWER_TIMEOUT_MS);
+        session.expect_quiet();
+        Bytes image = session.image();
+        ASSERT_EQ(image.size(), IMAGE_SIZE);
+        EXPECT_EQ(got, slice(image, 0, c.answered));
+        EXPECT_EQ(image[FLAGS], c.flags);
+    }
+}
+
+// Junk waits behind the start and behind each reply, never behind an unanswered command.
+TEST(SimFt757ii, StaleBytesFollowOnlyReplies) {
+    Session session({"--stale", "2"}, false);
+    ASSERT_TRUE(session.ready());
+    EXPECT_EQ(sim_read(session.fd(), 2, ANSWER_TIMEOUT_MS), Bytes(2, 0xFF));
+    session.commands_send({command(0x01, 1)});
+    session.expect_quiet();
+    Bytes reply = session.send(command(0x0E), IMAGE_SIZE + 2);
+    ASSERT_EQ(reply.size(), IMAGE_SIZE + 2);
+    EXPECT_EQ(Bytes(reply.begin() + IMAGE_SIZE, reply.end()), Bytes(2, 0xFF));
+    reply.resize(IMAGE_SIZE);
+    EXPECT_EQ(reply, session.image());
+}
+
+TEST(SimFt757ii, PacedReplyTakesItsWireTime) {
+    constexpr double BYTE_US = 11.0 * 1e6 / 4800;
+    Session session({"--pace"});
+    ASSERT_TRUE(session.ready());
+    auto t0 = std::chrono::steady_clock::now();
+    Bytes reply = session.status();
+    auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(
+        std::chrono::steady_clock::now() - t0);
+    EXPECT_EQ(reply, session.image());
+    EXPECT_GE(elapsed.count(), static_cast<long>((5 + IMAGE_SIZE) * BYTE_US) - 1);
+}
+
+TEST(SimFt757ii, VanishesAfterTheLastReply) {
+    Session session({"--vanish-after", "2"});
+    ASSERT_TRUE(session.ready());
+    session.commands_send({command(0x01, 1)});
+    EXPECT_EQ(session.status().size(), IMAGE_SIZE);
+    pollfd p = {session.fd(), POLLIN, 0};
+    ASSERT_EQ(poll(&p, 1, 5 * ANSWER_TIMEOUT_MS), 1);
+    EXPECT_NE(p.revents & POLLHUP, 0);
+    session.device_close();
+    EXPECT_FALSE(std::filesystem::exists(session.device()));
+}
+
+}  // namespace
