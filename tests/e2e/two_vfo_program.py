@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A two-VFO radio's program (TORVA747, TORVAMK2) against its radiosim model in a real
 terminal: its title, frame labels and menu texts, a Front Panel Control change with the blocks
-it puts on the wire, and the way out with the terminal restored.
+it puts on the wire, and the way out with the terminal restored. Then against a radio that
+never answers: after the failed start every command shows the timeout box without traffic,
+until "Radio -> Image Update" tries the radio again and leaves the link active.
 
     two_vfo_program.py PATH/TO/PROGRAM
 """
@@ -9,7 +11,7 @@ it puts on the wire, and the way out with the terminal restored.
 import sys
 from pathlib import Path
 
-from torva980_session import MENUS, App, Radiosim, script
+from torva980_session import MENUS, TIMEOUT_TEXT, App, Radiosim, script
 
 RADIO_ITEMS = ["Front Panel Control", "Repeater Operation", "Memory Channels",
                "SnapShot File Access", "Image Update", "Step-Tune VFO/MEM", "Copy VFO/MEM/ExM",
@@ -108,6 +110,57 @@ def quit_program(app):
     assert "EXIT=0" in app.tmux.capture(mask_clock=False)
 
 
+def dismiss_timeout_box(app):
+    app.wait_text(TIMEOUT_TEXT, timeout=15)
+    app.send("x")
+    app.wait_gone(TIMEOUT_TEXT)
+
+
+def front_panel_unchanged(app):
+    app.open_menu("Radio")
+    app.choose("Radio", "Front Panel Control")
+    app.wait_cursor(9, 3)
+    app.send("Escape", "Escape")
+
+
+def radio_to_image_update(app):
+    app.open_menu("Radio")
+    app.choose("Radio", "Image Update")
+    app.wait_text("[Update]")
+    app.choose("Update", "Radio -> Image Update")
+
+
+def offline(program, sim_path, work, build):
+    sim = Radiosim(sim_path, work, "--silent", model=build.model, log="silent.log")
+    app = App(work, build.menus).start(program, sim.device)
+    try:
+        app.wait_text(f"For Your Yaesu {build.radio} Transceiver", timeout=15)
+        app.send("x")
+        dismiss_timeout_box(app)  # the start-up's
+        app.wait_ready()
+        tried = sim.blocks()
+        assert tried, "the start-up sent nothing"
+        # Offline: the push shows the box at once, nothing goes out.
+        front_panel_unchanged(app)
+        dismiss_timeout_box(app)
+        assert sim.blocks() == tried, sim.blocks()
+        # The update tries the radio again, fails, and leaves the link active.
+        app.send("Escape")
+        app.wait_gone("[RADIO]")
+        radio_to_image_update(app)
+        dismiss_timeout_box(app)
+        again = sim.wait_blocks(len(tried) + 1)
+        assert again[:len(tried)] == tried and again[len(tried)] == "0E 00 00 00 00", again
+        app.send("Escape", "Escape")
+        app.wait_gone("[RADIO]")
+        front_panel_unchanged(app)
+        dismiss_timeout_box(app)
+        assert len(sim.wait_blocks(len(again) + 1)) > len(again), "the radio was not tried"
+    finally:
+        app.stop()
+        sim.stop()
+
+
 def main(program, sim_path, work):
     build = BUILDS[Path(program).name]
     sim = Radiosim(sim_path, work, model=build.model)
@@ -120,6 +173,7 @@ def main(program, sim_path, work):
     finally:
         app.stop()
         sim.stop()
+    offline(program, sim_path, work, build)
 
 
 if __name__ == "__main__":
