@@ -57,6 +57,9 @@ public:
     // Around work on the radio (Step-Tune, a scan, the update commands and every push write).
     virtual void hook_before_write() {}
     virtual void hook_after_write() {}
+    // Before "Image -> Radio Update": a radio known only by the record its driver keeps forgets
+    // the frequencies in it, so that every row is written again.
+    virtual void forget_frequencies() {}
 
     // What the image holds; no radio traffic.
     virtual FreqText freq_text(SlotCode slot) = 0;

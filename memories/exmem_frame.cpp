@@ -9,10 +9,11 @@
 #include "platform/screen.h"
 #include "frames/frames.h"
 #include "panel/root_panel.h"
+#include "radio/memory_frame.h"
 
 namespace {
 
-constexpr int FRAME_TOP = 20, FRAME_BOTTOM = 22;
+constexpr int FRAME_TOP = EXMEM_FRAME_TOP, FRAME_BOTTOM = 22;
 constexpr int INDEX_FIELD = 0;  // the index digits come first in the panel's edit list
 
 }  // namespace
@@ -30,7 +31,7 @@ void exmem_frame_show(int open) {
         frame_flags.exmem = 1;
         screen_high();
         draw_box(1, FRAME_TOP, SCREEN_COLS, FRAME_BOTTOM, 1, 1);
-        if (frame_flags.memory) {
+        if (frame_flags.memory && memory_frame_bottom() == FRAME_TOP) {
             screen_goto(1, FRAME_TOP);
             junction_line();
         }

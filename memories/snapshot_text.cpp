@@ -54,6 +54,23 @@ FileScan::Step FileScan::convert_int(const ScanTarget& target) {
     return Step::DONE;
 }
 
+FileScan::Step FileScan::convert_chars(size_t width, const ScanTarget& target) {
+    if (width == 0) width = target.size - 1;
+    if (width >= target.size) return Step::MISMATCH;
+    const std::string_view chars = text_.substr(pos_, width);
+    const size_t line_end = chars.find_first_of("\r\n");
+    if (line_end != std::string_view::npos) return Step::MISMATCH;
+    if (chars.size() < width) {
+        pos_ = text_.size();
+        return Step::INPUT_END;
+    }
+    char* out = static_cast<char*>(target.place);
+    for (size_t n = 0; n < width; ++n) out[n] = chars[n] != '\0' ? chars[n] : ' ';
+    out[width] = '\0';
+    pos_ += width;
+    return Step::DONE;
+}
+
 FileScan::Step FileScan::convert_quoted(size_t width, const ScanTarget& target) {
     if (width == 0) width = target.size - 1;
     if (width >= target.size) return Step::MISMATCH;
@@ -84,6 +101,9 @@ FileScan::Step FileScan::convert(char directive, size_t width, const ScanTarget&
         case 'q':
             return target.kind == ScanTarget::QUOTED ? convert_quoted(width, target)
                                                      : Step::MISMATCH;
+        case 'c':
+            return target.kind == ScanTarget::CHARS ? convert_chars(width, target)
+                                                    : Step::MISMATCH;
         default:
             return Step::MISMATCH;
     }

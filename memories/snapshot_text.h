@@ -13,7 +13,7 @@ constexpr int SCAN_EOF = -1;
 
 // Where one conversion of a scan stores its value.
 struct ScanTarget {
-    enum Kind { WORD, INT, QUOTED };
+    enum Kind { WORD, INT, QUOTED, CHARS };
     Kind kind;
     void* place;
     size_t size;  // bytes at place
@@ -38,13 +38,20 @@ ScanTarget scan_quoted(char (&text)[N]) {
     return {ScanTarget::QUOTED, text, N};
 }
 
+// %Nc: exactly N characters of one line, blanks included, and a terminator; a line end or the
+// end of the input among them fails the scan. A NUL is stored as a blank. N + 1 must fit.
+template <size_t N>
+ScanTarget scan_chars(char (&text)[N]) {
+    return {ScanTarget::CHARS, text, N};
+}
+
 class FileScan {
 public:
     explicit FileScan(std::string_view text) : text_(text) {}
 
     // Reads as fscanf with this format would and returns the number of values stored, or
     // SCAN_EOF when the input ended before the first one. Directives: white space in the format
-    // skips any white space of the input; %Ns, %d and %Nq take the targets in order; any other
+    // skips any white space of the input; %Ns, %d, %Nq and %Nc take the targets in order; any other
     // character must match the input, which stays unread where it does not. The scan stops at
     // the first directive that fails, leaving the targets not reached as they were. A %d beyond
     // the range of int stores the nearest int. A directive whose target is missing, of another
@@ -65,6 +72,7 @@ private:
     Step convert_word(size_t width, const ScanTarget& target);
     Step convert_int(const ScanTarget& target);
     Step convert_quoted(size_t width, const ScanTarget& target);
+    Step convert_chars(size_t width, const ScanTarget& target);
 
     std::string_view text_;
     size_t pos_ = 0;

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr uint8_t RANGE_LOW[4] = {0x00, 0x01, 0x00, 0x00};   // 0.100.00, inclusive
-constexpr uint8_t RANGE_HIGH[4] = {0x03, 0x00, 0x00, 0x00};  // 30.000.00, exclusive
-
 // The smallest step (10 Hz) comes back from a wrap to 0.000.00 in 10000 steps.
 constexpr int STEP_LIMIT = 100000;
 
@@ -23,19 +20,19 @@ void wrap(uint8_t* bcd4, int down) {
 }  // namespace
 
 // Packed BCD compares like the numbers it holds, byte by byte.
-bool freq_in_hf_range(const uint8_t* bcd4) {
-    return std::memcmp(bcd4, RANGE_LOW, 4) >= 0 && std::memcmp(bcd4, RANGE_HIGH, 4) < 0;
+bool freq_in_range(const uint8_t* bcd4, const FreqRange& range) {
+    return std::memcmp(bcd4, range.low, 4) >= 0 && std::memcmp(bcd4, range.high, 4) < 0;
 }
 
 // A wrap up that lands below the range steps again until it is in.
-int freq_step_wrapped(uint8_t* bcd4, const uint8_t* step, int down) {
+int freq_step_wrapped(uint8_t* bcd4, const uint8_t* step, int down, const FreqRange& range) {
     for (int steps = 0; steps < STEP_LIMIT; ++steps) {
         if (down)
             bcd_subtract(bcd4, step, 4);
         else
             bcd_add(bcd4, step, 4);
-        if (!freq_in_hf_range(bcd4)) wrap(bcd4, down);
-        if (freq_in_hf_range(bcd4)) return 0;
+        if (!freq_in_range(bcd4, range)) wrap(bcd4, down);
+        if (freq_in_range(bcd4, range)) return 0;
     }
     return -1;
 }

@@ -29,15 +29,19 @@ Packet row_comment_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row) {
 MemoryRowsPanel::MemoryRowsPanel(const RowLayout& layout, const char* const* labels, int count)
     : panel(packet_panel(1, 1, &panel_)),
       panel_{.edit = edit_, .show = show_, .hook = memory_panel_hook} {
+    Packet** edit = edit_;
     for (int n = 0; n < count; ++n) {
         const auto y = static_cast<uint8_t>(CHANNEL_ROW_FIRST + n);
+        Packet* fields = &fields_[FIELDS * n];
         labels_[n] = packet_label(2, y, labels[n]);
-        fields_[FIELDS * n] = row_freq_packet(layout, y, memory_table[n]);
-        fields_[FIELDS * n + 1] = row_mode_packet(layout, y, memory_table[n]);
-        fields_[FIELDS * n + 2] = row_comment_packet(layout, y, memory_table[n]);
+        fields[0] = row_freq_packet(layout, y, memory_table[n]);
+        fields[1] = row_mode_packet(layout, y, memory_table[n]);
+        fields[2] = row_comment_packet(layout, y, memory_table[n]);
         show_[n] = &labels_[n];
+        *edit++ = &fields[0];
+        if (layout.modes) *edit++ = &fields[1];
+        *edit++ = &fields[2];
     }
-    for (int i = 0; i < count * FIELDS; ++i) edit_[i] = &fields_[i];
 }
 
 ExMemRowPanel::ExMemRowPanel(const RowLayout& layout)
@@ -48,5 +52,10 @@ ExMemRowPanel::ExMemRowPanel(const RowLayout& layout)
       mode_(row_mode_packet(layout, EXMEM_ROW, exmem_view.entry)),
       comment_(row_comment_packet(layout, EXMEM_ROW, exmem_view.entry)),
       show_{&label_, nullptr},
-      edit_{&index_, &freq_, &mode_, &comment_, nullptr},
-      panel_{.edit = edit_, .show = show_, .hook = exmem_edit_hook} {}
+      panel_{.edit = edit_, .show = show_, .hook = exmem_edit_hook} {
+    Packet** edit = edit_;
+    *edit++ = &index_;
+    *edit++ = &freq_;
+    if (layout.modes) *edit++ = &mode_;
+    *edit = &comment_;
+}

@@ -9,9 +9,18 @@
 
 struct RowLayout {
     const char* freq_mask;   // the frequency field's mask
-    const MenuItems* modes;  // the mode choice
+    const MenuItems* modes;  // the mode choice; nullptr: the rows have no mode field
     uint8_t freq_column, mode_column, comment_column;
 };
+
+// The layout of rows with a mode: frequency at column 9, mode at 19, comment at 24.
+constexpr RowLayout mode_row_layout(const MenuItems* modes) {
+    return {.freq_mask = "..#...#..",
+            .modes = modes,
+            .freq_column = 9,
+            .mode_column = 19,
+            .comment_column = 24};
+}
 
 Packet row_freq_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
 Packet row_mode_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
@@ -20,8 +29,8 @@ Packet row_comment_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
 // The labels "CH  0" to "CH  9".
 extern const char* const CHANNEL_LABELS_0_TO_9[10];
 
-// The Memory Channel Frame's panel: a label and the three fields of each memory table row, from
-// row 10 down.
+// The Memory Channel Frame's panel: a label and the fields of each memory table row, from row 10
+// down.
 class MemoryRowsPanel {
 public:
     MemoryRowsPanel(const RowLayout& layout, const char* const* labels, int count);
@@ -51,6 +60,6 @@ public:
 private:
     Packet label_, index_, freq_, mode_, comment_;
     Packet* show_[2];
-    Packet* edit_[5];
+    Packet* edit_[5] = {};
     Panel panel_;
 };

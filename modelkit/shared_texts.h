@@ -8,8 +8,10 @@
 // "Delayed Update".
 extern const UpdateItem FOUR_UPDATE_ITEMS[4];
 
-// The QuickLog of a MM.KKK.HH model: its mode names and the remark naming the program.
-constexpr QuickLogModel quicklog_of(const MenuItems* modes, const char* remark) {
+// The QuickLog of a MM.KKK.HH model: its mode names, the remark naming the program and whether
+// the log takes the radio's mode.
+constexpr QuickLogModel quicklog_of(const MenuItems* modes, const char* remark,
+                                    bool mode_from_radio = true) {
     return {
         .mode_menu = modes,
         .frequency = "14.310.00",
@@ -17,5 +19,6 @@ constexpr QuickLogModel quicklog_of(const MenuItems* modes, const char* remark) 
         .qsl_text = "QSL to: Torva Radio Software, QSL Desk, P.O. Box 980, Harbour Town",
         .remark = remark,
         .record_separators = {" ", "  ", "  ", " ", " ", " ", " ", " ", "  ", "\n", "\n", "\n\n"},
+        .mode_from_radio = mode_from_radio,
     };
 }

@@ -5,7 +5,7 @@
 #include "modelkit/mode_rows.h"
 #include "radio/model.h"
 
-void mode_row_defaults_load(int mode) {
+void mode_row_defaults_load(int mode, int first_channel) {
     const int length = frame_model().comment_length;
     StatusFrameState& s = status_frame_state;
     s.band_rows[0] = row_of("03.015.56", mode, "", length);
@@ -29,7 +29,7 @@ void mode_row_defaults_load(int mode) {
     s.tx_mode = mode;
     for (int n = 0; n < frame_model().memory_count; ++n) {
         char freq[] = "10.000.00";  // channel n: 1n.000.00
-        freq[1] = static_cast<char>('0' + n);
+        freq[1] = static_cast<char>('0' + first_channel + n);
         memory_table[n] = row_of(freq, mode, "", length);
     }
 }

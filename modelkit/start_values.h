@@ -14,9 +14,10 @@ constexpr ExMemEntry row_of(const char* freq, int mode, const char* comment, int
     return entry;
 }
 
-// The status frame and the ten-channel memory table of a MM.KKK.HH model with two VFO rows at
-// the start: every row in one mode with a blank comment of the model's length.
-void mode_row_defaults_load(int mode);
+// The status frame and the memory table of a MM.KKK.HH model with two VFO rows at the start:
+// every row in one mode with a blank comment of the model's length; channel n holds 1n.000.00,
+// the first of them numbered first_channel.
+void mode_row_defaults_load(int mode, int first_channel = 0);
 
 // The mode indexes these models start their rows in.
 constexpr int MODE_ROW_START_MODE = 4;  // AMW, or AM where the model has one AM mode

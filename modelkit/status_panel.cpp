@@ -17,8 +17,9 @@ const MenuItems ON_OFF_MENU{ON_OFF_ITEMS};
 
 StatusPanel::StatusPanel(const RowLayout& layout, const StatusPanelTexts& texts)
     : panel(packet_panel(1, 1, &panel_)),
-      step_fields{&rx_freq_,          &channel_shown_,    &memory_fields_[0],
-                  &memory_fields_[1], &memory_fields_[2], nullptr},
+      step_fields{&rx_freq_, &channel_shown_, &memory_fields_[0],
+                  layout.modes ? &memory_fields_[1] : &memory_fields_[2],
+                  layout.modes ? &memory_fields_[2] : nullptr, nullptr},
       vfo_labels_{packet_label(texts.vfo_label_column, 3, texts.vfo_labels[0]),
                   packet_label(texts.vfo_label_column, 4, texts.vfo_labels[1])},
       ch_label_(packet_label(2, 5, "CH")),
@@ -43,15 +44,6 @@ StatusPanel::StatusPanel(const RowLayout& layout, const StatusPanelTexts& texts)
       clarifier_(packet_menu(24, 8, &s.clarifier_state, &ON_OFF_MENU)),
       clarifier_freq_(packet_field(P_FP, 28, 8, s.clarifier_freq, layout.freq_mask)),
       split_(packet_menu(39, 8, &s.split_index, texts.split)),
-      show_{&vfo_labels_[0], &vfo_labels_[1], &ch_label_,     &channel_shown_, &step_label_,
-            &selector_label_, &mem_label_,    &setting_label_, &clarifier_label_, &split_label_,
-            &channel_,        &rx_label_,     &rx_freq_,      &rx_mode_,       &tx_label_,
-            &tx_freq_,        &tx_mode_,      &tx_offset_,    nullptr},
-      edit_{&vfo_fields_[0][0], &vfo_fields_[0][1], &vfo_fields_[0][2], &vfo_fields_[1][0],
-            &vfo_fields_[1][1], &vfo_fields_[1][2], &memory_fields_[0], &memory_fields_[1],
-            &memory_fields_[2], &tune_step_,        &selector_,         &channel_,
-            &setting_,          &clarifier_,        &clarifier_freq_,   &split_,
-            nullptr},
       panel_{.edit = edit_, .show = show_, .hook = front_panel_hook} {
     for (int v = 0; v < 2; ++v) {
         const auto y = static_cast<uint8_t>(3 + v);
@@ -62,6 +54,22 @@ StatusPanel::StatusPanel(const RowLayout& layout, const StatusPanelTexts& texts)
     memory_fields_[0] = row_freq_packet(layout, 5, s.memory_row);
     memory_fields_[1] = row_mode_packet(layout, 5, s.memory_row);
     memory_fields_[2] = row_comment_packet(layout, 5, s.memory_row);
+    const bool modes = layout.modes != nullptr;
+    Packet** show = show_;
+    for (Packet* p : {&vfo_labels_[0], &vfo_labels_[1], &ch_label_, &channel_shown_, &step_label_,
+                      &selector_label_, &mem_label_, &setting_label_, &clarifier_label_,
+                      &split_label_, &channel_, &rx_label_, &rx_freq_, &rx_mode_, &tx_label_,
+                      &tx_freq_, &tx_mode_, &tx_offset_})
+        if (modes || (p != &rx_mode_ && p != &tx_mode_)) *show++ = p;
+    Packet** edit = edit_;
+    for (Packet* row : {vfo_fields_[0], vfo_fields_[1], memory_fields_}) {
+        *edit++ = &row[0];
+        if (modes) *edit++ = &row[1];
+        *edit++ = &row[2];
+    }
+    for (Packet* p : {&tune_step_, &selector_, &channel_, &setting_, &clarifier_,
+                      &clarifier_freq_, &split_})
+        *edit++ = p;
 }
 
 void StatusPanel::offset_update() {

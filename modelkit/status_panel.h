@@ -1,6 +1,7 @@
 // The Radio Status Frame's panel as several models lay it out: two VFO rows and the memory row
 // on rows 3 to 5; the tune step, VFO selector, channel, one setting of the model, clarifier,
 // clarifier frequency, split and offset on row 8 under their labels; RX and TX on the right.
+// Without mode names in the layout no row has a mode field.
 #pragma once
 
 #include <cstdint>
@@ -39,7 +40,7 @@ private:
         tx_freq_, tx_mode_, tx_offset_;
     Packet vfo_fields_[2][3], memory_fields_[3], tune_step_, selector_, channel_, setting_,
         clarifier_, clarifier_freq_, split_;
-    Packet* show_[19];
-    Packet* edit_[17];
+    Packet* show_[19] = {};
+    Packet* edit_[17] = {};
     Panel panel_;
 };

@@ -5,7 +5,7 @@
 #include "cat/radio_driver.h"
 
 struct TwoVfoRadio {
-    SlotCode memory_0;   // memory channel k is memory_0 + k; VFO-A is 0, VFO-B 1
+    SlotCode memory_0;   // the first memory channel's slot; VFO-A is 0, VFO-B 1
     SlotCode vfo;        // the VFO in use
     SlotCode mem;        // the current memory channel
     SlotCode operating;  // what the receiver is tuned to
@@ -18,6 +18,7 @@ struct TwoVfoRadio {
     int (*split_on)();
     int (*clarifier_on)();
     int (*coverage)();  // 0 Ham, 1 Gen
+    int (*hook_before_write)();
     int (*select)(SlotCode slot);
     int (*select_memory)(SlotCode slot);
     int (*set_split)(int op);

@@ -19,12 +19,6 @@ const StatusPanelTexts TWO_VFO_STATUS_TEXTS = {.vfo_labels = {"VFO-A", "VFO-B"},
                                                .setting_value = &status_frame_state.coverage_index,
                                                .split = &SPLIT_MENU};
 
-TwoVfoScreens::TwoVfoScreens(const MenuItems* modes)
-    : layout{.freq_mask = "..#...#..",
-             .modes = modes,
-             .freq_column = 9,
-             .mode_column = 19,
-             .comment_column = 24},
-      status(layout, TWO_VFO_STATUS_TEXTS),
-      memory(layout, CHANNEL_LABELS_0_TO_9, TWO_VFO_TABLE_CHANNELS),
-      exmem(layout) {}
+TwoVfoScreens::TwoVfoScreens(const RowLayout& layout, const char* const* channel_labels,
+                             int channels)
+    : status(layout, TWO_VFO_STATUS_TEXTS), memory(layout, channel_labels, channels), exmem(layout) {}

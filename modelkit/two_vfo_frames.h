@@ -11,14 +11,14 @@
 
 constexpr int TWO_VFO_TABLE_CHANNELS = 10;  // channels 0 to 9
 
-// The status, memory and ExMem panels over the shared frame state, with these mode names.
+// The status, memory and ExMem panels over the shared frame state, in this layout, with these
+// memory channel labels.
 class TwoVfoScreens {
 public:
-    explicit TwoVfoScreens(const MenuItems* modes);
+    TwoVfoScreens(const RowLayout& layout, const char* const* channel_labels, int channels);
     TwoVfoScreens(const TwoVfoScreens&) = delete;
     TwoVfoScreens& operator=(const TwoVfoScreens&) = delete;
 
-    const RowLayout layout;
     StatusPanel status;
     MemoryRowsPanel memory;
     ExMemRowPanel exmem;

@@ -16,6 +16,7 @@ constexpr FrameModel two_vfo_frame_model(const MenuItems* modes) {
     return {
         .mode_menu = modes,
         .memory_count = TWO_VFO_TABLE_CHANNELS,
+        .first_channel = 0,
         .comment_length = MODE_ROW_COMMENT_LENGTH,
         .loads_offline = false,
         .memory_frame_yields = true,

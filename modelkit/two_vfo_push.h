@@ -7,14 +7,13 @@
 #include <string>
 
 #include "modelkit/record_compare.h"
-#include "modelkit/status_link.h"
 #include "modelkit/two_vfo.h"
 #include "radio/frame_state.h"
+#include "radio/model.h"
 #include "radio/push.h"
 
 namespace two_vfo_push_detail {
 
-constexpr int TABLE_CHANNELS = 10;  // the memory table: channels 0 to 9
 inline constexpr const char* VFO_ROW_NAMES[] = {"VFO-A", "VFO-B"};
 
 // Operations give -1 for what the radio cannot take; a link failure does not come back.
@@ -29,19 +28,20 @@ struct TwoVfoPush {
     static bool in_vfo_mode() { return R.vfo_or_mem() == R.vfo; }
     static bool want_memory_mode() { return status_frame_state.band_indicator >= 2; }
 
-    // The channel the frame names where it names one of the table (0 to 9); a radio on a
-    // channel the table does not hold goes to the table's channel of the same last digit.
+    // The table row of the channel the frame names where it names one of the table; a radio on
+    // a channel the table does not hold goes to the table's channel of the same last digit.
     static int wanted_channel() {
-        const char digit = status_frame_state.memory_digit[0];
-        if (digit >= '0' && digit <= '9') return digit - '0';
-        return (R.current_memory() - R.memory_0) % two_vfo_push_detail::TABLE_CHANNELS;
+        const int row = status_frame_state.memory_digit[0] - '0' - frame_model().first_channel;
+        const int rows = frame_model().memory_count;
+        if (row >= 0 && row < rows) return row;
+        return (R.current_memory() - R.memory_0) % rows;
     }
 
     static constexpr PushStep MEMORY{
         [](int k) { return "CH " + std::to_string(k); },
         [](int k) { return slot_record_differs(R.memory_0 + k, memory_table[k]); },
         [](int k) {
-            series_hook_before_write();
+            R.hook_before_write();
             R.set_clarifier(0);
             if (R.select_memory(R.memory_0 + k) == -1) return RADIO_FAILED;
             return two_vfo_push_detail::done(
@@ -56,7 +56,7 @@ struct TwoVfoPush {
         [](int v) { return slot_record_differs(v, status_frame_state.band_rows[v]); },
         [](int v) {
             const ExMemEntry& row = status_frame_state.band_rows[v];
-            series_hook_before_write();
+            R.hook_before_write();
             R.set_clarifier(0);
             if (R.select(v) == -1) return RADIO_FAILED;
             return two_vfo_push_detail::done(R.set_freq_mode(row.freq, row.mode));
@@ -68,7 +68,7 @@ struct TwoVfoPush {
         [](int) -> std::string { return "VFO"; },
         [](int) { return R.current_vfo() != (status_frame_state.band_indicator & 1); },
         [](int) {
-            series_hook_before_write();
+            R.hook_before_write();
             return two_vfo_push_detail::done(R.select(status_frame_state.band_indicator & 1));
         },
         nullptr,
@@ -89,7 +89,7 @@ struct TwoVfoPush {
         [](int) -> std::string { return "channel"; },
         [](int) { return R.current_memory() - R.memory_0 != wanted_channel(); },
         [](int) {
-            series_hook_before_write();
+            R.hook_before_write();
             return two_vfo_push_detail::done(R.select_memory(R.memory_0 + wanted_channel()));
         },
         nullptr,
@@ -99,7 +99,7 @@ struct TwoVfoPush {
         [](int) -> std::string { return "VFO/MEM"; },
         [](int) { return want_memory_mode() == in_vfo_mode(); },
         [](int) {
-            series_hook_before_write();
+            R.hook_before_write();
             return two_vfo_push_detail::done(R.select(want_memory_mode() ? R.mem : R.vfo));
         },
         nullptr,
@@ -116,7 +116,7 @@ struct TwoVfoPush {
         [](int) -> std::string { return "split"; },
         [](int) { return R.split_on() != status_frame_state.split_index; },
         [](int) {
-            series_hook_before_write();
+            R.hook_before_write();
             if (!in_vfo_mode()) return RADIO_FAILED;
             return two_vfo_push_detail::done(R.set_split(status_frame_state.split_index));
         },
@@ -127,7 +127,7 @@ struct TwoVfoPush {
         [](int) -> std::string { return "clarifier"; },
         [](int) { return R.clarifier_on() != status_frame_state.clarifier_state; },
         [](int) {
-            series_hook_before_write();
+            R.hook_before_write();
             if (!in_vfo_mode()) return RADIO_FAILED;
             return two_vfo_push_detail::done(R.set_clarifier(status_frame_state.clarifier_state));
         },

@@ -10,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/screen.h"
 #include "quicklog/log_entry.h"
+#include "quicklog/quicklog_model.h"
 #include "quicklog/quicklog_panel.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
@@ -54,7 +55,7 @@ void log_entry_update() {
                   two_digits(now.tm_min));
     std::memcpy(e.time_off, e.time_on, sizeof e.time_off);
     std::snprintf(e.frequency, sizeof e.frequency, "%s", status_frame_state.rx_freq);
-    e.mode = status_frame_state.rx_mode;
+    if (quicklog_model().mode_from_radio) e.mode = status_frame_state.rx_mode;
     quicklog_panel_show();
 }
 

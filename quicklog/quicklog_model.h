@@ -16,6 +16,8 @@ struct QuickLogModel {
     // frequency, mode name, power, time on, time off, station worked, R-S-T, My RST, QSL state
     // name, QSL text, remark; every "\n" ends a line.
     const char* record_separators[LOG_RECORD_FIELDS];
+    // "Update Log Entry" takes the RX row's mode; false where the radio tells no mode.
+    bool mode_from_radio = true;
 };
 
 const QuickLogModel& quicklog_model();

@@ -18,9 +18,6 @@ namespace {
 
 constexpr int FRAME_TOP = 9;
 constexpr int CHANNEL_ROW_FIRST = FRAME_TOP + 1;
-// The frame keeps its area, rows 9 to 20, whatever number of channels the model shows: the
-// Extended Memory Frame joins it at its bottom.
-constexpr int FRAME_BOTTOM = CHANNEL_ROW_FIRST + MEMORY_TABLE_CAPACITY;
 
 // Whether this show draws the box, taking the area the frame shares with the QuickLog frame.
 bool takes_area(int open) {
@@ -30,6 +27,10 @@ bool takes_area(int open) {
 }
 
 }  // namespace
+
+int memory_frame_bottom() {
+    return CHANNEL_ROW_FIRST + frame_model().memory_count;
+}
 
 void memory_table_refresh() {
     if (!cat_link_active && !frame_model().loads_offline) return;
@@ -46,10 +47,10 @@ void memory_frame_show(int open) {
         frame_flags.memory = 1;
         frame_flags.quicklog = 0;
         screen_high();
-        draw_box(1, FRAME_TOP, SCREEN_COLS, FRAME_BOTTOM, 1, 1);
+        draw_box(1, FRAME_TOP, SCREEN_COLS, memory_frame_bottom(), 1, 1);
         status_frame_joints();
-        if (frame_flags.exmem) {
-            screen_goto(1, FRAME_BOTTOM);
+        if (frame_flags.exmem && memory_frame_bottom() == EXMEM_FRAME_TOP) {
+            screen_goto(1, memory_frame_bottom());
             junction_line();
         }
         screen_low();

@@ -8,6 +8,7 @@
 struct FrameModel {
     const MenuItems* mode_menu;  // the mode names as a choice, by mode index
     int memory_count;            // rows of the memory table and frame, at most 10
+    int first_channel;           // the number the frames give the table's first channel
     int comment_length;          // characters of a row's comment, at most 60
     // The frames load from the driver's record also while the link is offline (a radio that
     // never answers is known only by the record its driver keeps).

@@ -26,6 +26,7 @@ void image_to_radio_update() {
     ProgressRow progress;
     progress.show("Reading the radio");
     status_read_cat_on();
+    radio_driver().forget_frequencies();
     radio_update_from_image();
 }
 

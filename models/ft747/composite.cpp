@@ -36,7 +36,7 @@ int ft747_store_memory(const uint8_t* bcd4, int mode) {
 
 int ft747_set_freq_text(const char* text) {
     uint8_t freq[4];
-    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_hf_range(freq)) return -1;
+    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_range(freq)) return -1;
     const int done = in_vfo_mode() ? ft747_set_freq_bcd(freq)
                                    : ft747_store_memory(freq, ft747_get_mode(FT747_SLOT_MEM));
     if (done == -1) return -1;

@@ -9,7 +9,7 @@ namespace {
 
 const char* const MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AMW", "AMN", "FMW", "FMN", nullptr};
 
-TwoVfoScreens screens(&FT747_MODE_MENU);
+TwoVfoScreens screens(mode_row_layout(&FT747_MODE_MENU), CHANNEL_LABELS_0_TO_9, TWO_VFO_TABLE_CHANNELS);
 
 const ShellModel SHELL = {
     .program_name = "TORVA747",

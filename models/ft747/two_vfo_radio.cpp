@@ -1,4 +1,5 @@
 // The FT-747GX as a two-VFO radio, for its push and its status frame load.
+#include "modelkit/status_link.h"
 #include "models/ft747/ft747_model.h"
 #include "models/ft747/ft747_operations.h"
 
@@ -16,6 +17,7 @@ const TwoVfoRadio FT747_RADIO = {
     .split_on = ft747_split_on,
     .clarifier_on = ft747_clarifier_on,
     .coverage = ft747_coverage,
+    .hook_before_write = series_hook_before_write,
     .select = ft747_select,
     .select_memory = ft747_select_memory,
     .set_split = ft747_set_split,

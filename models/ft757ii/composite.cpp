@@ -35,7 +35,7 @@ void channel_step(int by) {
 
 int ft757ii_set_freq_text(const char* text) {
     uint8_t freq[4];
-    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_hf_range(freq)) return -1;
+    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_range(freq)) return -1;
     const int done = in_vfo_mode() ? ft757ii_set_freq_bcd(freq)
                                    : through_vfo([&] { return ft757ii_set_freq_bcd(freq); });
     if (done == -1) return -1;

@@ -9,7 +9,7 @@ namespace {
 
 const char* const MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AM", "FM", nullptr};
 
-TwoVfoScreens screens(&FT757II_MODE_MENU);
+TwoVfoScreens screens(mode_row_layout(&FT757II_MODE_MENU), CHANNEL_LABELS_0_TO_9, TWO_VFO_TABLE_CHANNELS);
 
 const ShellModel SHELL = {
     .program_name = "TORVAMK2",

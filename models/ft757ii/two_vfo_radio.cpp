@@ -1,4 +1,5 @@
 // The FT-757GX/II as a two-VFO radio, for its push and its status frame load.
+#include "modelkit/status_link.h"
 #include "models/ft757ii/ft757ii_model.h"
 #include "models/ft757ii/ft757ii_operations.h"
 
@@ -16,6 +17,7 @@ const TwoVfoRadio FT757II_RADIO = {
     .split_on = ft757ii_split_on,
     .clarifier_on = ft757ii_clarifier_on,
     .coverage = ft757ii_coverage,
+    .hook_before_write = series_hook_before_write,
     .select = ft757ii_select,
     .select_memory = ft757ii_select_memory,
     .set_split = ft757ii_set_split,

@@ -21,6 +21,7 @@ const ShellModel SHELL = {
 const FrameModel FRAMES = {
     .mode_menu = &MODE_MENU,
     .memory_count = MEMORY_TABLE_SIZE,
+    .first_channel = 0,
     .comment_length = COMMENT_LENGTH,
     .loads_offline = false,
     .memory_frame_yields = false,

@@ -11,11 +11,7 @@ namespace {
 
 StatusFrameState& s = status_frame_state;  // short: the load below names it often
 
-const RowLayout ROW_LAYOUT = {.freq_mask = "..#...#..",
-                              .modes = &MODE_MENU,
-                              .freq_column = 9,
-                              .mode_column = 19,
-                              .comment_column = 24};
+const RowLayout ROW_LAYOUT = mode_row_layout(&MODE_MENU);
 
 const char* const BAND_ITEMS[] = {"G", "H", "g", "h", nullptr};
 const char* const FSK_ITEMS[] = {" 0 ", "170", "425", "850", nullptr};

@@ -146,6 +146,7 @@ void status_refresh() {
 const FrameModel FRAMES = {
     .mode_menu = &NO_MODE_MENU,
     .memory_count = FAKE_CHANNELS,
+    .first_channel = 1,
     .comment_length = FAKE_COMMENT_LENGTH,
     .loads_offline = true,
     .memory_frame_yields = true,

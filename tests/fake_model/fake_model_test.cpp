@@ -43,7 +43,9 @@ TEST_F(FakeModel, MemoryFrameShowsEightChannelsOfTenDigits) {
         EXPECT_EQ(screen_text(2, 10 + k, 17),
                   "CH " + std::to_string(k + 1) + "   " + fake_radio.channels[k]);
     }
-    EXPECT_EQ(screen_text(2, 18, 30), std::string(30, ' '));
+    // The box ends below the last channel row.
+    EXPECT_EQ(screen_text(2, 18, 30), std::string(30, '\xC4'));
+    EXPECT_EQ(screen_text(2, 19, 30), std::string(30, ' '));
     EXPECT_STREQ(memory_table[FAKE_CHANNELS].freq, "untouched");
     EXPECT_STREQ(memory_table[MEMORY_TABLE_CAPACITY - 1].freq, "untouched");
     EXPECT_EQ(std::strlen(status_frame_state.memory_row.comment), size_t{FAKE_COMMENT_LENGTH});

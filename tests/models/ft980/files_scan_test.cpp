@@ -84,6 +84,33 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"EndsAfterAQuoteInsideTheText", "abcd,3,'x' y", 2, "abcd", 3, "===", ALL}),
     [](const testing::TestParamInfo<ScanCase>& test_info) { return std::string(test_info.param.name); });
 
+// %Nc: exactly N characters of the line, blanks kept; a line end or the input's end among them
+// fails.
+struct CharsCase {
+    const char* name;
+    std::string input;
+    int result;
+    std::string chars;
+};
+
+TEST(FilesScanChars, ExactlyTheWidthOnOneLine) {
+    const CharsCase cases[] = {
+        {"Exact", "ab,  c d\r\n", 2, "  c d"},
+        {"LongerLineKeepsTheRest", "ab,abcdefgh", 2, "abcde"},
+        {"LineEndAmongThem", "ab,abc\r\nde", 1, "====="},
+        {"InputEndsAmongThem", "ab,abc", 1, "====="},
+        {"NulIsABlank", std::string("ab,a\0cde", 8), 2, "a cde"},
+    };
+    for (const CharsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        char word[3] = "";
+        char chars[6] = "=====";
+        FileScan scan(c.input);
+        EXPECT_EQ(scan.scan("%2s,%5c", {scan_word(word), scan_chars(chars)}), c.result);
+        EXPECT_EQ(std::string(chars), c.chars);
+    }
+}
+
 TEST(FilesScanFormat, WhiteSpaceInTheFormatSkipsAnyAmountIncludingNone) {
     char a[4] = "", b[4] = "";
     FileScan scan("x\r\n\r\n  y\n");

@@ -1,0 +1,83 @@
+// The FT-757GX program's model: its texts, its screens without mode fields, its Update menu and
+// the parts of the other files put together for the shared application.
+#include "modelkit/shared_texts.h"
+#include "modelkit/two_vfo_model.h"
+#include "models/ft757/ft757_driver.h"
+#include "models/ft757/ft757_model.h"
+#include "radio/update_modes.h"
+
+namespace {
+
+constexpr int CHANNELS = 8;
+
+const RowLayout ROW_LAYOUT = {.freq_mask = "..#...#..",
+                              .modes = nullptr,
+                              .freq_column = 9,
+                              .mode_column = 0,
+                              .comment_column = 20};
+const char* const CHANNEL_LABELS[CHANNELS] = {"CH  1", "CH  2", "CH  3", "CH  4",
+                                              "CH  5", "CH  6", "CH  7", "CH  8"};
+TwoVfoScreens screens(ROW_LAYOUT, CHANNEL_LABELS, CHANNELS);
+
+const char* const NO_MODES[] = {"   ", nullptr};
+const MenuItems NO_MODE_MENU{NO_MODES};
+const char* const LOG_MODES[] = {"LSB", "USB", "CWW", "CWN", "AM", "FM", nullptr};
+const MenuItems LOG_MODE_MENU{LOG_MODES};
+
+const UpdateItem UPDATE_ITEMS[] = {
+    {"Image -> Radio Update", image_to_radio_update},
+    {"Automatic Update", automatic_update},
+    {"Delayed Update", delayed_update},
+};
+const char* const NOTICE[] = {"Before using TORVA, make sure your",
+                              "FT-757GX is set to VFO-A, Channel 1,",
+                              "with SPLIT, CLARIFIER, and DLOCK off.", nullptr};
+const ShellModel SHELL = {
+    .program_name = "TORVA757",
+    .splash = {"TORVA757", "For Your Yaesu FT-757GX Transceiver", "Version 0.95",
+               "Torva Radio Software"},
+    .repeater_item = "Repeater Operation",
+    .exmem_file_items = {"Load ExMems File", "Save ExMems File"},
+    .update_items = UPDATE_ITEMS,
+    .startup_notice = NOTICE,
+};
+
+// The frames load from the record whether or not the link is active.
+constexpr FrameModel frame_model_of() {
+    FrameModel frames = two_vfo_frame_model<FT757_RADIO, screens>(&NO_MODE_MENU);
+    frames.memory_count = CHANNELS;
+    frames.first_channel = 1;
+    frames.comment_length = FT757_COMMENT_LENGTH;
+    frames.loads_offline = true;
+    frames.defaults_load = [] { mode_row_defaults_load(0, 1); };
+    return frames;
+}
+const FrameModel FRAMES = frame_model_of();
+
+constexpr FileModel file_model_of() {
+    FileModel files = two_vfo_file_model("TORVA757/v0.95");
+    files.row_write = ft757_row_write;
+    files.row_read = ft757_row_read;
+    return files;
+}
+const FileModel FILES = file_model_of();
+
+const ExMemEntry GREETING = row_of("07.310.00", 0, "Extended memories give you 100-channel ability",
+                                   FT757_COMMENT_LENGTH);
+const ExMemEntry EMPTY_ENTRY = row_of("01.000.00", 0, "~", FT757_COMMENT_LENGTH);
+const ExMemModel EXMEMS = {
+    .greeting = &GREETING, .empty_entry = &EMPTY_ENTRY, .panel = &screens.exmem.panel};
+
+const QuickLogModel QUICKLOG = quicklog_of(
+    &LOG_MODE_MENU, "        Logged with TORVA757 Version 0.95 from Torva Radio Software", false);
+
+}  // namespace
+
+const RadioModel FT757_MODEL = {
+    .shell = SHELL,
+    .frames = FRAMES,
+    .files = FILES,
+    .exmems = EXMEMS,
+    .quicklog = QUICKLOG,
+    .driver = ft757_driver(),
+};
