@@ -135,7 +135,7 @@ TEST(Ft747Range, LowInclusiveHighExclusive) {
         {{0x03, 0x00, 0x00, 0x00}, 0}, {{0x01, 0x43, 0x10, 0x00}, 1},
     };
     for (const RangeCase& c : cases)
-        EXPECT_EQ(freq_in_hf_range(c.freq), c.in_range)
+        EXPECT_EQ(freq_in_range(c.freq), c.in_range)
             << std::hex << int{c.freq[0]} << int{c.freq[1]} << int{c.freq[2]} << int{c.freq[3]};
 }
 
