@@ -13,6 +13,9 @@ struct FrameModel {
     // The frames load from the driver's record also while the link is offline (a radio that
     // never answers is known only by the record its driver keeps).
     bool loads_offline;
+    // The frames are loaded from the radio at start-up; false where the driver's record of the
+    // radio holds nothing yet, and the frames keep their start values.
+    bool loads_at_start = true;
     // A refresh of the Memory Channel Frame leaves the QuickLog frame where it holds the area
     // they share; the frame takes the area back only when it is opened.
     bool memory_frame_yields;

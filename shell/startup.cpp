@@ -91,7 +91,7 @@ int shell_main(int argc, char** argv, const RadioModel& model) {
     box_attr = 0x0F;
     exmem_init();
     frame_model().defaults_load();
-    refresh_from_image();
+    if (frame_model().loads_at_start) refresh_from_image();
     status_frame_show(1);
 
     for (int16_t index = 0;;) menu_loop_pass(&index);

@@ -1,5 +1,7 @@
 // The FT-757GX program's model: its texts, its screens without mode fields, its Update menu and
 // the parts of the other files put together for the shared application.
+#include <cstring>
+
 #include "modelkit/shared_texts.h"
 #include "modelkit/two_vfo_model.h"
 #include "models/ft757/ft757_driver.h"
@@ -42,14 +44,27 @@ const ShellModel SHELL = {
     .startup_notice = NOTICE,
 };
 
-// The frames load from the record whether or not the link is active.
+// The start values, as the notice asks the radio to be: VFO-A in VFO mode, channel 1, split
+// and clarifier off; the record's coverage.
+void defaults_load() {
+    mode_row_defaults_load(0, 1);
+    StatusFrameState& s = status_frame_state;
+    std::strcpy(s.memory_digit, "1");
+    s.memory_index = 0;
+    s.memory_row = memory_table[0];
+    s.coverage_index = 1;
+}
+
+// The frames load from the record whether or not the link is active, but not at the start,
+// when it holds no frequency yet: every row differs, and the first update writes them all.
 constexpr FrameModel frame_model_of() {
     FrameModel frames = two_vfo_frame_model<FT757_RADIO, screens>(&NO_MODE_MENU);
     frames.memory_count = CHANNELS;
     frames.first_channel = 1;
     frames.comment_length = FT757_COMMENT_LENGTH;
     frames.loads_offline = true;
-    frames.defaults_load = [] { mode_row_defaults_load(0, 1); };
+    frames.loads_at_start = false;
+    frames.defaults_load = defaults_load;
     return frames;
 }
 const FrameModel FRAMES = frame_model_of();
