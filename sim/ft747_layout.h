@@ -8,7 +8,6 @@ namespace radiosim::ft747 {
 
 constexpr std::size_t IMAGE_SIZE = 344;
 constexpr int MEMORY_COUNT = 20;
-constexpr int VFO_COUNT = 2;
 
 // Status image offsets.
 constexpr std::size_t OFF_FLAGS = 0;

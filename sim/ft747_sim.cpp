@@ -3,15 +3,13 @@
 #include "sim/freq.h"
 #include "sim/ft747_layout.h"
 #include "sim/ft747_start.h"
-#include "sim/sim_files.h"
+#include "sim/two_vfo_sim.h"
 
 namespace radiosim {
 
 using namespace ft747;
 
 namespace {
-
-constexpr std::size_t BLOCK_SIZE = 5;
 
 // The radio sends its frequencies in 1 Hz units: one digit more than the 10 Hz form.
 void raw_freq_put(Bytes& image, std::size_t offset, std::uint32_t units) {
@@ -23,49 +21,28 @@ std::uint8_t channel_bcd(int channel) {
     return static_cast<std::uint8_t>((channel / 10) << 4 | channel % 10);
 }
 
-void record_put(Bytes& image, std::size_t offset, const Channel& ch) {
+void record_put(Bytes& image, std::size_t offset, const TwoVfoChannel& ch) {
     raw_freq_put(image, offset + RECORD_FREQ, ch.freq);
     image[offset + RECORD_MODE] = MODE_CODES[ch.mode];
 }
 
-class Ft747Sim final : public SimModel {
+class Ft747Sim final : public TwoVfoSim<MEMORY_COUNT> {
 public:
-    bool option_known(std::string_view name) const override { return start_option_known(name); }
-    std::string option_set(std::string_view name, std::string_view value) override {
-        return start_option_set(state_, name, value);
-    }
-    const char* option_usage() const override { return START_USAGE; }
-    void start() override { clarifier_rebase(); }
+    Ft747Sim() : TwoVfoSim(START_STATE, START_OPTIONS) {}
 
-    std::size_t block_size() const override { return BLOCK_SIZE; }
-    Answer block_answer(const std::uint8_t* block) override;
-    std::string block_log_line(const std::uint8_t* block) const override {
-        return log_block_line(block);
-    }
     Bytes image() const override;
 
 private:
-    Channel& vfo() { return state_.vfos[state_.vfo_b]; }
-    const Channel& operating() const {
-        return state_.memory_mode ? state_.memories[state_.channel] : state_.vfos[state_.vfo_b];
-    }
+    bool status_asked(std::uint8_t opcode) const override { return opcode == OP_STATUS_REQUEST; }
+    void command_apply(const std::uint8_t* block) override;
+    const TwoVfoChannel& operating() const { return state_.memory_mode ? memory() : vfo(); }
     // The clarifier starts at the frequency beneath it.
-    void clarifier_rebase() {
+    void clarifier_rebase() override {
         if (state_.clarifier) state_.clarifier_freq = operating().freq;
     }
-    void command_apply(const std::uint8_t* block);
     void freq_set(const std::uint8_t* block);
-
-    RadioState state_;
 };
 
-Answer Ft747Sim::block_answer(const std::uint8_t* block) {
-    if (block[4] == OP_STATUS_REQUEST) return {AnswerKind::REPLY, image()};
-    command_apply(block);
-    return {};
-}
-
-// block is in wire order: P4, P3, P2, P1, then the opcode.
 void Ft747Sim::command_apply(const std::uint8_t* block) {
     const std::uint8_t p1 = block[3];
     switch (block[4]) {
@@ -83,18 +60,10 @@ void Ft747Sim::command_apply(const std::uint8_t* block) {
             if (p1 < MEMORY_COUNT) state_.memories[p1] = vfo();
             break;
         case OP_SELECT_VFO:
-            if (p1 < VFO_COUNT) {
-                state_.vfo_b = p1 == 1;
-                state_.memory_mode = false;
-                clarifier_rebase();
-            }
+            vfo_select(p1);
             break;
         case OP_CLARIFIER:
-            if (p1 == 0) state_.clarifier = false;
-            if (p1 == 1 && !state_.memory_mode && !state_.clarifier) {
-                state_.clarifier = true;
-                clarifier_rebase();
-            }
+            clarifier_switch(p1);
             break;
         case OP_SET_FREQ:
             freq_set(block);
@@ -109,9 +78,8 @@ void Ft747Sim::command_apply(const std::uint8_t* block) {
 
 // The clarifier when on, else the VFO in use; a memory is changed only by storing into it.
 void Ft747Sim::freq_set(const std::uint8_t* block) {
-    const std::uint8_t bcd[4] = {block[3], block[2], block[1], block[0]};
     std::uint32_t freq = 0;
-    if (!freq_from_bcd(bcd, freq) || !freq_in_range(freq)) return;
+    if (!block_freq(block, freq)) return;
     if (state_.clarifier) {
         state_.clarifier_freq = freq;
     } else if (!state_.memory_mode) {

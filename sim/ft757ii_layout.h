@@ -8,7 +8,6 @@ namespace radiosim::ft757ii {
 
 constexpr std::size_t IMAGE_SIZE = 75;
 constexpr int MEMORY_COUNT = 10;
-constexpr int VFO_COUNT = 2;
 
 // Status image offsets. The record at 5 and the bytes 1..3 are not used (sent as 0).
 constexpr std::size_t OFF_FLAGS = 0;

@@ -7,15 +7,13 @@
 #include "sim/freq.h"
 #include "sim/ft757ii_layout.h"
 #include "sim/ft757ii_start.h"
-#include "sim/sim_files.h"
+#include "sim/two_vfo_sim.h"
 
 namespace radiosim {
 
 using namespace ft757ii;
 
 namespace {
-
-constexpr std::size_t BLOCK_SIZE = 5;
 
 // The radio sends the four BCD frequency bytes least significant first.
 void record_put(Bytes& image, std::size_t offset, std::uint32_t freq, std::uint8_t mode) {
@@ -25,48 +23,27 @@ void record_put(Bytes& image, std::size_t offset, std::uint32_t freq, std::uint8
     image[offset + RECORD_MODE] = mode;
 }
 
-class Ft757iiSim final : public SimModel {
+class Ft757iiSim final : public TwoVfoSim<MEMORY_COUNT> {
 public:
-    bool option_known(std::string_view name) const override { return start_option_known(name); }
-    std::string option_set(std::string_view name, std::string_view value) override {
-        return start_option_set(state_, name, value);
-    }
-    const char* option_usage() const override { return START_USAGE; }
-    void start() override { clarifier_rebase(); }
+    Ft757iiSim() : TwoVfoSim(START_STATE, START_OPTIONS) {}
 
-    std::size_t block_size() const override { return BLOCK_SIZE; }
-    Answer block_answer(const std::uint8_t* block) override;
-    std::string block_log_line(const std::uint8_t* block) const override {
-        return log_block_line(block);
-    }
     Bytes image() const override;
 
 private:
-    Channel& vfo() { return state_.vfos[state_.vfo_b]; }
-    const Channel& vfo() const { return state_.vfos[state_.vfo_b]; }
-    Channel& memory() { return state_.memories[state_.channel]; }
+    bool status_asked(std::uint8_t opcode) const override {
+        return opcode == OP_STATUS_REQUEST || opcode == OP_SERIES_START;
+    }
+    void command_apply(const std::uint8_t* block) override;
     // The record that set frequency and set mode change (beneath the clarifier in VFO mode).
-    Channel& tuned() { return state_.memory_mode ? memory() : vfo(); }
+    TwoVfoChannel& tuned() { return state_.memory_mode ? memory() : vfo(); }
     // The clarifier starts at the current VFO; while off it has no frequency of its own.
-    void clarifier_rebase() { state_.clarifier_freq = vfo().freq; }
+    void clarifier_rebase() override { state_.clarifier_freq = vfo().freq; }
     void channel_step(int step) {
         state_.channel = (state_.channel + step + MEMORY_COUNT) % MEMORY_COUNT;
     }
-    void command_apply(const std::uint8_t* block);
     void freq_set(const std::uint8_t* block);
-
-    RadioState state_;
 };
 
-Answer Ft757iiSim::block_answer(const std::uint8_t* block) {
-    if (block[4] == OP_STATUS_REQUEST || block[4] == OP_SERIES_START) {
-        return {AnswerKind::REPLY, image()};
-    }
-    command_apply(block);
-    return {};
-}
-
-// block is in wire order: P4, P3, P2, P1, then the opcode.
 void Ft757iiSim::command_apply(const std::uint8_t* block) {
     const std::uint8_t p1 = block[3];
     switch (block[4]) {
@@ -80,11 +57,7 @@ void Ft757iiSim::command_apply(const std::uint8_t* block) {
             }
             break;
         case OP_SELECT_VFO:
-            if (p1 < VFO_COUNT) {
-                state_.vfo_b = p1 == 1;
-                state_.memory_mode = false;
-                clarifier_rebase();
-            }
+            vfo_select(p1);
             break;
         case OP_MEMORY_TO_VFO:
             vfo() = memory();
@@ -98,11 +71,7 @@ void Ft757iiSim::command_apply(const std::uint8_t* block) {
             channel_step(-1);
             break;
         case OP_CLARIFIER:
-            if (p1 == 0) state_.clarifier = false;
-            if (p1 == 1 && !state_.memory_mode && !state_.clarifier) {
-                state_.clarifier = true;
-                clarifier_rebase();
-            }
+            clarifier_switch(p1);
             break;
         case OP_SET_FREQ:
             freq_set(block);
@@ -123,9 +92,8 @@ void Ft757iiSim::command_apply(const std::uint8_t* block) {
 }
 
 void Ft757iiSim::freq_set(const std::uint8_t* block) {
-    const std::uint8_t bcd[4] = {block[3], block[2], block[1], block[0]};
     std::uint32_t freq = 0;
-    if (!freq_from_bcd(bcd, freq) || !freq_in_range(freq)) return;
+    if (!block_freq(block, freq)) return;
     if (state_.clarifier && !state_.memory_mode) {
         state_.clarifier_freq = freq;
     } else {
@@ -146,7 +114,7 @@ Bytes Ft757iiSim::image() const {
     record_put(image, OFF_CLARIFIER, state_.clarifier ? state_.clarifier_freq : vfo().freq,
                vfo().mode);
     for (int k = 0; k < MEMORY_COUNT; ++k) {
-        const Channel& ch = state_.memories[k];
+        const TwoVfoChannel& ch = state_.memories[k];
         record_put(image, OFF_MEMORY + RECORD_SIZE * k, ch.freq, ch.mode);
     }
     return image;

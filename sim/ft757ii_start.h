@@ -1,49 +1,38 @@
-// The FT-757GX/II simulator's radio state, its start values and the options that set them.
+// The FT-757GX/II simulator's start state and start options.
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <string>
-#include <string_view>
-
 #include "sim/ft757ii_layout.h"
+#include "sim/two_vfo_start.h"
 
 namespace radiosim::ft757ii {
 
-struct Channel {
-    std::uint32_t freq;  // 10 Hz units
-    std::uint8_t mode;   // mode index
+constexpr TwoVfoState<MEMORY_COUNT> START_STATE = {
+    .vfos = {{{1420000, MODE_USB}, {705000, MODE_LSB}}},
+    // Every mode once or more, no channel on a start VFO frequency.
+    .memories = {{
+        {185000, MODE_LSB},
+        {375000, MODE_LSB},
+        {704000, MODE_CWN},
+        {1012000, MODE_CWW},
+        {1425000, MODE_USB},
+        {1810000, MODE_USB},
+        {2130000, MODE_USB},
+        {500000, MODE_AM},
+        {2850000, MODE_USB},
+        {2960000, MODE_FM},
+    }},
 };
 
-// Channels before any option: every mode once or more, none on a start VFO frequency.
-constexpr std::array<Channel, MEMORY_COUNT> MEMORY_DEFAULTS = {{
-    {185000, MODE_LSB},
-    {375000, MODE_LSB},
-    {704000, MODE_CWN},
-    {1012000, MODE_CWW},
-    {1425000, MODE_USB},
-    {1810000, MODE_USB},
-    {2130000, MODE_USB},
-    {500000, MODE_AM},
-    {2850000, MODE_USB},
-    {2960000, MODE_FM},
-}};
-
-struct RadioState {
-    std::array<Channel, VFO_COUNT> vfos = {{{1420000, MODE_USB}, {705000, MODE_LSB}}};
-    std::array<Channel, MEMORY_COUNT> memories = MEMORY_DEFAULTS;
-    int channel = 0;
-    bool memory_mode = false;
-    bool vfo_b = false;
-    bool split = false;
-    bool clarifier = false;
-    bool coverage_gen = false;
-    std::uint32_t clarifier_freq = 0;  // the receive frequency while the clarifier is on
+constexpr TwoVfoOptions START_OPTIONS = {
+    .mode_names = MODE_NAMES,
+    .coverage = true,
+    .usage =
+        "ft757ii options:\n"
+        "  --mode vfo|mem  --vfo a|b  --channel N (0..9)\n"
+        "  --vfo-a-freq MM.KKK.HH  --vfo-b-freq MM.KKK.HH\n"
+        "  --vfo-a-mode MODE  --vfo-b-mode MODE  (MODE: LSB|USB|CWW|CWN|AM|FM)\n"
+        "  --mem K=MM.KKK.HH/MODE (repeatable)  --clarifier on|off  --split on|off\n"
+        "  --coverage ham|gen\n",
 };
-
-bool start_option_known(std::string_view name);
-// Returns an empty string when value was taken, else the error text.
-std::string start_option_set(RadioState& start, std::string_view name, std::string_view value);
-extern const char* const START_USAGE;
 
 }  // namespace radiosim::ft757ii

@@ -1,4 +1,5 @@
 #include "sim/ft747_sim.h"
+#include "sim/ft757_sim.h"
 #include "sim/ft757ii_sim.h"
 #include "sim/ft980_sim.h"
 #include "sim/model.h"
@@ -16,6 +17,7 @@ constexpr ModelEntry MODELS[] = {
     {"ft980", ft980_sim_create},
     {"ft747", ft747_sim_create},
     {"ft757ii", ft757ii_sim_create},
+    {"ft757", ft757_sim_create},
 };
 
 }  // namespace

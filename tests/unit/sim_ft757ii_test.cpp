@@ -4,31 +4,30 @@
 
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/sim_client.h"
+#include "tests/unit/sim_session.h"
 
 namespace {
 
+using simtest::ANSWER_TIMEOUT_MS;
 using simtest::Bytes;
+using simtest::Field;
+using simtest::fields_expect;
 using simtest::sim_read;
+using simtest::sim_stdout;
 using simtest::sim_write;
+using simtest::StatusLinkSession;
 
-constexpr int ANSWER_TIMEOUT_MS = 3000;
-constexpr int QUIET_MS = 300;
 constexpr std::size_t IMAGE_SIZE = 75;
-constexpr const char* MODEL = "ft757ii";
 
 // A block in wire order: P4, P3, P2, P1, then the opcode.
 Bytes command(std::uint8_t opcode, std::uint8_t p1 = 0) {
@@ -39,6 +38,7 @@ Bytes set_freq(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uint8_t b
     return {b3, b2, b1, b0, 0x0A};
 }
 const Bytes STATUS_REQUEST = command(0x10);
+const simtest::StatusLinkRadio RADIO = {"ft757ii", STATUS_REQUEST, IMAGE_SIZE};
 
 constexpr std::size_t FLAGS = 0, CHANNEL = 4, VFO_A = 10, VFO_B = 15, CLARIFIER = 20;
 constexpr std::size_t memory(std::size_t k) {
@@ -61,83 +61,6 @@ const std::vector<Bytes> MEMORY_START = {
     {0x00, 0x00, 0x96, 0x02, 0x05},  // 29.600.00 FM
 };
 
-Bytes slice(const Bytes& image, std::size_t offset, std::size_t length) {
-    if (image.size() < offset + length) return {};
-    return Bytes(image.begin() + offset, image.begin() + offset + length);
-}
-
-// Bytes expected at an image offset.
-struct Field {
-    std::size_t offset;
-    Bytes bytes;
-};
-
-void fields_expect(const Bytes& image, const std::vector<Field>& fields) {
-    for (const Field& field : fields) {
-        EXPECT_EQ(slice(image, field.offset, field.bytes.size()), field.bytes)
-            << "offset " << field.offset;
-    }
-}
-
-std::pair<std::string, int> sim_stdout(const std::string& args) {
-    FILE* out = popen((std::string(simtest::SIM_PATH) + " " + args).c_str(), "r");
-    if (!out) return {"", -1};
-    std::string text;
-    char buf[512];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
-    return {text, pclose(out)};
-}
-
-// One radiosim ft757ii with its log and state file, and the device opened by a client.
-class Session {
-public:
-    explicit Session(std::vector<std::string> options, bool flush = true) {
-        options.insert(options.end(), {"--log", log_path(), "--state", dir_.path("sim.state")});
-        sim_ = std::make_unique<simtest::SimProcess>(options, MODEL);
-        if (sim_->started()) fd_ = simtest::sim_device_open(sim_->device(), flush);
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-    ~Session() {
-        device_close();
-        EXPECT_EQ(sim_->stop(), 0) << "radiosim did not exit cleanly";
-    }
-
-    bool ready() const { return fd_ >= 0; }
-    int fd() const { return fd_; }
-    const std::string& device() const { return sim_->device(); }
-    void device_close() {
-        if (fd_ >= 0) close(fd_);
-        fd_ = -1;
-    }
-
-    Bytes send(const Bytes& block, std::size_t answer_length) {
-        EXPECT_TRUE(sim_write(fd_, block));
-        return sim_read(fd_, answer_length, ANSWER_TIMEOUT_MS);
-    }
-    Bytes status() { return send(STATUS_REQUEST, IMAGE_SIZE); }
-    // Sends blocks that get no answer; the log tells when all are through.
-    void commands_send(const std::vector<Bytes>& blocks) {
-        std::size_t logged = log_lines().size();
-        for (const Bytes& b : blocks) ASSERT_TRUE(sim_write(fd_, b));
-        EXPECT_EQ(log_wait(logged + blocks.size()).size(), logged + blocks.size());
-    }
-    // The log once it has n lines, or as it is after the answer timeout.
-    std::vector<std::string> log_wait(std::size_t n) const {
-        return simtest::sim_wait_lines(log_path(), n, ANSWER_TIMEOUT_MS);
-    }
-    void expect_quiet() { EXPECT_TRUE(sim_read(fd_, 1, QUIET_MS).empty()); }
-    Bytes image() const { return simtest::sim_state_read(dir_.path("sim.state")); }
-    std::vector<std::string> log_lines() const { return simtest::sim_file_lines(log_path()); }
-
-private:
-    std::string log_path() const { return dir_.path("sim.log"); }
-
-    simtest::SimTempDir dir_;
-    std::unique_ptr<simtest::SimProcess> sim_;
-    int fd_ = -1;
-};
-
 TEST(SimFt757ii, RejectsBadStartOptions) {
     const std::vector<std::vector<std::string>> cases = {
         {"--mode", "split"},          {"--vfo", "c"},
@@ -148,12 +71,7 @@ TEST(SimFt757ii, RejectsBadStartOptions) {
         {"--split", "yes"},           {"--clarifier", "1"},
         {"--coverage", "all"},        {"--ham-freq", "14.200.00"},
     };
-    for (const auto& options : cases) {
-        SCOPED_TRACE(options[0] + " " + options[1]);
-        simtest::SimProcess sim(options, MODEL);
-        EXPECT_FALSE(sim.started());
-        EXPECT_EQ(WEXITSTATUS(sim.wait_exit(simtest::SIM_STOP_TIMEOUT_MS)), 2);
-    }
+    simtest::expect_start_refused(RADIO.model, cases);
     for (const char* args : {"ft757ii --help", "--help"}) {
         const auto [help, status] = sim_stdout(args);
         EXPECT_EQ(status, 0);
@@ -172,7 +90,7 @@ TEST(SimFt757ii, StartImageWholeByteByByte) {
     put(CLARIFIER, VFO_A_START);
     for (std::size_t k = 0; k < MEMORY_START.size(); ++k) put(memory(k), MEMORY_START[k]);
 
-    Session session({});
+    StatusLinkSession session(RADIO, {});
     ASSERT_TRUE(session.ready());
     EXPECT_EQ(session.image(), expected);
     EXPECT_EQ(session.status(), expected);
@@ -200,7 +118,7 @@ TEST(SimFt757ii, StartOptionsShowInTheImage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.options));
-        Session session(c.options);
+        StatusLinkSession session(RADIO, c.options);
         ASSERT_TRUE(session.ready());
         Bytes reply = session.status();
         ASSERT_EQ(reply.size(), IMAGE_SIZE);
@@ -212,7 +130,7 @@ TEST(SimFt757ii, StartOptionsShowInTheImage) {
 // Only 0x0E and 0x10 are answered, each with the whole image; every block is logged as
 // "OP P1 P2 P3 P4".
 TEST(SimFt757ii, OnlySeriesStartAndStatusRequestAreAnswered) {
-    Session session({});
+    StatusLinkSession session(RADIO, {});
     ASSERT_TRUE(session.ready());
     std::vector<Bytes> blocks = {set_freq(0x01, 0x43, 0x10, 0x00), {4, 3, 2, 1, 0x42}};
     for (int opcode = 0x00; opcode <= 0x11; ++opcode) {
@@ -351,7 +269,7 @@ TEST(SimFt757ii, EachCommandShowsInTheNextStatus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Session session(c.options);
+        StatusLinkSession session(RADIO, c.options);
         ASSERT_TRUE(session.ready());
         session.commands_send(c.commands);
         Bytes reply = session.status();
@@ -364,13 +282,7 @@ TEST(SimFt757ii, EachCommandShowsInTheNextStatus) {
 // The shared faults: what comes back for a split command followed by status requests, and
 // whether the command took effect.
 TEST(SimFt757ii, FaultsOnTheStatusReply) {
-    struct Case {
-        std::vector<std::string> options;
-        std::size_t requests;
-        std::size_t answered;  // bytes received, each reply the image from its start
-        std::uint8_t flags;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<simtest::StatusFaultCase> cases = {
         {{}, 1, IMAGE_SIZE, 0x02},
         {{"--silent"}, 1, 0, 0x00},
         {{"--silent-after", "1"}, 1, 0, 0x02},
@@ -378,25 +290,12 @@ TEST(SimFt757ii, FaultsOnTheStatusReply) {
         {{"--cut-reply", "40"}, 1, 40, 0x02},
         {{"--drop-answer", "2"}, 2, IMAGE_SIZE, 0x02},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.options));
-        Session session(c.options);
-        ASSERT_TRUE(session.ready());
-        std::vector<Bytes> blocks = {command(0x01, 1)};
-        blocks.insert(blocks.end(), c.requests, STATUS_REQUEST);
-        session.commands_send(blocks);
-        Bytes got = sim_read(session.fd(), c.answered, ANSWER_TIMEOUT_MS);
-        session.expect_quiet();
-        Bytes image = session.image();
-        ASSERT_EQ(image.size(), IMAGE_SIZE);
-        EXPECT_EQ(got, slice(image, 0, c.answered));
-        EXPECT_EQ(image[FLAGS], c.flags);
-    }
+    simtest::expect_status_faults(RADIO, command(0x01, 1), cases);
 }
 
 // Junk waits behind the start and behind each reply, never behind an unanswered command.
 TEST(SimFt757ii, StaleBytesFollowOnlyReplies) {
-    Session session({"--stale", "2"}, false);
+    StatusLinkSession session(RADIO, {"--stale", "2"}, false);
     ASSERT_TRUE(session.ready());
     EXPECT_EQ(sim_read(session.fd(), 2, ANSWER_TIMEOUT_MS), Bytes(2, 0xFF));
     session.commands_send({command(0x01, 1)});
@@ -410,7 +309,7 @@ TEST(SimFt757ii, StaleBytesFollowOnlyReplies) {
 
 TEST(SimFt757ii, PacedReplyTakesItsWireTime) {
     constexpr double BYTE_US = 11.0 * 1e6 / 4800;
-    Session session({"--pace"});
+    StatusLinkSession session(RADIO, {"--pace"});
     ASSERT_TRUE(session.ready());
     auto t0 = std::chrono::steady_clock::now();
     Bytes reply = session.status();
@@ -421,7 +320,7 @@ TEST(SimFt757ii, PacedReplyTakesItsWireTime) {
 }
 
 TEST(SimFt757ii, VanishesAfterTheLastReply) {
-    Session session({"--vanish-after", "2"});
+    StatusLinkSession session(RADIO, {"--vanish-after", "2"});
     ASSERT_TRUE(session.ready());
     session.commands_send({command(0x01, 1)});
     EXPECT_EQ(session.status().size(), IMAGE_SIZE);

@@ -12,26 +12,32 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/sim_client.h"
+#include "tests/unit/sim_session.h"
 
 namespace {
 
+using simtest::ANSWER_TIMEOUT_MS;
 using simtest::Bytes;
+using simtest::expect_hung_up;
+using simtest::Field;
+using simtest::fields_expect;
+using simtest::QUIET_MS;
 using simtest::sim_read;
+using simtest::sim_stdout;
 using simtest::sim_write;
+using simtest::SimSession;
+using simtest::slice;
+using simtest::StatusLinkSession;
 using Offsets = std::vector<std::size_t>;
 using std::chrono::steady_clock;
 
-constexpr int ANSWER_TIMEOUT_MS = 3000;
-constexpr int QUIET_MS = 300;
 constexpr std::size_t IMAGE_SIZE = 148;
 
 // A block in wire order: parameters 3, 2, 1, 0, then the opcode.
@@ -53,10 +59,6 @@ const Bytes PROBE = block(0x0E, 0x11, 0x22, 0x33, 0x44);
 Bytes reversed(const Bytes& bytes) {
     return Bytes(bytes.rbegin(), bytes.rend());
 }
-Bytes slice(const Bytes& image, std::size_t offset, std::size_t length) {
-    if (image.size() < offset + length) return {};
-    return Bytes(image.begin() + offset, image.begin() + offset + length);
-}
 Bytes pick(const Bytes& image, const Offsets& offsets) {
     Bytes picked;
     for (std::size_t offset : offsets) picked.push_back(offset < image.size() ? image[offset] : 0);
@@ -68,49 +70,17 @@ Offsets descending(std::size_t count) {
     return offsets;
 }
 
-// One radiosim with its log and state file, and the device opened by a client.
-class SimSession {
+// radiosim as the FT-980: commands come back as their echo, the status request as image bytes.
+class Ft980Session : public SimSession {
 public:
-    explicit SimSession(std::vector<std::string> options, bool flush = true,
-                        const std::string& model = "ft980") {
-        options.insert(options.end(), {"--log", log_path(), "--state", state_path()});
-        sim_ = std::make_unique<simtest::SimProcess>(options, model);
-        if (sim_->started()) fd_ = simtest::sim_device_open(sim_->device(), flush);
-    }
-    SimSession(const SimSession&) = delete;
-    SimSession& operator=(const SimSession&) = delete;
-    ~SimSession() {
-        device_close();
-        EXPECT_EQ(sim_->stop(), 0) << "radiosim did not exit cleanly";
-    }
+    explicit Ft980Session(std::vector<std::string> options, bool flush = true)
+        : SimSession("ft980", std::move(options), flush) {}
 
-    bool ready() const { return fd_ >= 0; }
-    int fd() const { return fd_; }
-    simtest::SimProcess& process() { return *sim_; }
-    std::string log_path() const { return dir_.path("sim.log"); }
-    std::string state_path() const { return dir_.path("sim.state"); }
-    void device_close() {
-        if (fd_ >= 0) close(fd_);
-        fd_ = -1;
-    }
-
-    Bytes send(const Bytes& bytes, std::size_t answer_length) {
-        EXPECT_TRUE(sim_write(fd_, bytes));
-        return sim_read(fd_, answer_length, ANSWER_TIMEOUT_MS);
-    }
     // A command whose echo must come back unchanged.
     void command(const Bytes& bytes) { EXPECT_EQ(send(bytes, 5), bytes); }
     Bytes status(std::size_t length) { return send(STATUS_REQUEST, length); }
     // Nothing is left over: the next thing on the wire is the probe's echo.
     void expect_nothing_pending() { EXPECT_EQ(send(PROBE, 5), PROBE); }
-    void expect_quiet() { EXPECT_TRUE(sim_read(fd_, 1, QUIET_MS).empty()); }
-    Bytes image() const { return simtest::sim_state_read(state_path()); }
-    std::vector<std::string> log_lines() const { return simtest::sim_file_lines(log_path()); }
-
-private:
-    simtest::SimTempDir dir_;
-    std::unique_ptr<simtest::SimProcess> sim_;
-    int fd_ = -1;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -179,39 +149,22 @@ TEST(SimLifecycle, RejectsBadCommandLines) {
         {"--bogus"},
         {"stray"},
     };
-    for (const auto& options : cases) {
-        SCOPED_TRACE(options[0] + (options.size() > 1 ? " " + options[1] : ""));
-        simtest::SimProcess sim(options);
-        EXPECT_FALSE(sim.started());
-        int status = sim.wait_exit(simtest::SIM_STOP_TIMEOUT_MS);
-        EXPECT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 2);
-    }
+    simtest::expect_start_refused("ft980", cases);
     simtest::SimProcess unknown_model({}, "ft000");
     EXPECT_FALSE(unknown_model.started());
     EXPECT_EQ(WEXITSTATUS(unknown_model.wait_exit(simtest::SIM_STOP_TIMEOUT_MS)), 2);
 }
 
 TEST(SimLifecycle, DeviceStaysAcrossClientReopens) {
-    SimSession session({});
+    Ft980Session session({});
     ASSERT_TRUE(session.ready());
     session.command(PROBE);
     session.device_close();
-    int fd = simtest::sim_device_open(session.process().device());
+    int fd = simtest::sim_device_open(session.device());
     ASSERT_GE(fd, 0);
     ASSERT_TRUE(sim_write(fd, PROBE));
     EXPECT_EQ(sim_read(fd, 5, ANSWER_TIMEOUT_MS), PROBE);
     close(fd);
-}
-
-// What radiosim writes on stdout for the arguments, and its exit status.
-std::pair<std::string, int> sim_stdout(const std::string& args) {
-    FILE* out = popen((std::string(simtest::SIM_PATH) + " " + args).c_str(), "r");
-    if (!out) return {"", -1};
-    std::string text;
-    char buf[512];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, out)) > 0;) text.append(buf, n);
-    return {text, pclose(out)};
 }
 
 // --help without a model lists the start options of every model named on its "models:" line,
@@ -305,7 +258,7 @@ TEST(SimLifecycle, RunsInTheBackgroundOfATerminal) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(SimEcho, EchoesEachBlockByteForByte) {
-    SimSession session({});
+    Ft980Session session({});
     ASSERT_TRUE(session.ready());
     for (const Bytes& b : {block(0x01), function(31), set_freq(0x01, 0x42, 0x00, 0x00),
                            block(0xEE, 0x12, 0x34, 0x56, 0x78), block(0x00)}) {
@@ -315,7 +268,7 @@ TEST(SimEcho, EchoesEachBlockByteForByte) {
 }
 
 TEST(SimEcho, GathersBytesArrivingOneAtATime) {
-    SimSession session({});
+    Ft980Session session({});
     ASSERT_TRUE(session.ready());
     const Bytes b = block(0x0A, 0x1F, 0x00, 0x00, 0x00);
     for (std::uint8_t byte : b) {
@@ -326,7 +279,7 @@ TEST(SimEcho, GathersBytesArrivingOneAtATime) {
 }
 
 TEST(SimEcho, DropsAPartBlockAfterAPause) {
-    SimSession session({});
+    Ft980Session session({});
     ASSERT_TRUE(session.ready());
     ASSERT_TRUE(sim_write(session.fd(), {0x01, 0x02, 0x03}));
     poll(nullptr, 0, 700);
@@ -335,7 +288,7 @@ TEST(SimEcho, DropsAPartBlockAfterAPause) {
 }
 
 TEST(SimEcho, LogsEveryBlockOpcodeFirst) {
-    SimSession session({"--cat", "on"});
+    Ft980Session session({"--cat", "on"});
     ASSERT_TRUE(session.ready());
     session.command(set_freq(0x01, 0x43, 0x10, 0x00));
     EXPECT_EQ(session.status(5).size(), 5u);
@@ -347,8 +300,8 @@ TEST(SimEcho, LogsEveryBlockOpcodeFirst) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(SimStatus, FullStatusInVfoMode) {
-    SimSession session({"--cat", "on", "--ham-freq", "14.310.00", "--gen-freq", "9.876.54",
-                        "--vfo-mode", "CWN", "--mem", "15=28.123.45/FM"});
+    Ft980Session session({"--cat", "on", "--ham-freq", "14.310.00", "--gen-freq", "9.876.54",
+                          "--vfo-mode", "CWN", "--mem", "15=28.123.45/FM"});
     ASSERT_TRUE(session.ready());
     session.command(block(0x01));
     Bytes reply = session.status(IMAGE_SIZE);
@@ -371,8 +324,8 @@ TEST(SimStatus, FullStatusInVfoMode) {
 }
 
 TEST(SimStatus, ChannelSelectInMemModeGives22Bytes) {
-    SimSession session({"--cat", "on", "--mode", "mem", "--channel", "3", "--mem", "3=7.214.56/LSB",
-                        "--mem", "5=21.250.00/CWW"});
+    Ft980Session session({"--cat", "on", "--mode", "mem", "--channel", "3", "--mem",
+                          "3=7.214.56/LSB", "--mem", "5=21.250.00/CWW"});
     ASSERT_TRUE(session.ready());
     session.command(function(5));
     Bytes reply = session.status(22);
@@ -388,7 +341,7 @@ TEST(SimStatus, ChannelSelectInMemModeGives22Bytes) {
 }
 
 TEST(SimStatus, SetFrequencyGivesFlagsAndDisplayLastByteFirst) {
-    SimSession session({"--cat", "on"});
+    Ft980Session session({"--cat", "on"});
     ASSERT_TRUE(session.ready());
     session.command(set_freq(0x01, 0x42, 0x50, 0x00));
     EXPECT_EQ(session.status(5), (Bytes{0x00, 0x50, 0x42, 0x01, 0x20}));
@@ -398,7 +351,7 @@ TEST(SimStatus, SetFrequencyGivesFlagsAndDisplayLastByteFirst) {
 }
 
 TEST(SimStatus, StatusBeforeAnyCommandIsTheWholeImage) {
-    SimSession session({});
+    Ft980Session session({});
     ASSERT_TRUE(session.ready());
     Bytes reply = session.status(IMAGE_SIZE);
     EXPECT_EQ(reversed(reply), session.image());
@@ -439,7 +392,7 @@ TEST(SimStatus, ReplyFollowsTheReplyMaps) {
     }
     cases.push_back({function(0xFF), {}});
 
-    SimSession session({"--cat", "on"});
+    Ft980Session session({"--cat", "on"});
     ASSERT_TRUE(session.ready());
     for (const Case& c : cases) {
         SCOPED_TRACE("opcode " + std::to_string(c.command[4]) + " param " +
@@ -556,7 +509,7 @@ TEST(SimCommands, ChangeTheImageAsTheRadioDoes) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> options = {"--cat", "on"};
         options.insert(options.end(), c.options.begin(), c.options.end());
-        SimSession session(options);
+        Ft980Session session(options);
         ASSERT_TRUE(session.ready());
         for (const Bytes& command : c.commands) session.command(command);
         Bytes image = session.image();
@@ -587,7 +540,7 @@ TEST(SimCommands, SetFrequencyWritesTheDisplayedRecord) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> options = {"--cat", "on"};
         options.insert(options.end(), c.options.begin(), c.options.end());
-        SimSession session(options);
+        Ft980Session session(options);
         ASSERT_TRUE(session.ready());
         Bytes expected = session.image();
         ASSERT_EQ(expected.size(), IMAGE_SIZE);
@@ -603,25 +556,25 @@ TEST(SimCommands, SetFrequencyWritesTheDisplayedRecord) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(SimFaults, SilentRadioNeitherAnswersNorActs) {
-    SimSession session({"--silent"});
+    Ft980Session session({"--silent"});
     ASSERT_TRUE(session.ready());
     Bytes before = session.image();
     ASSERT_TRUE(sim_write(session.fd(), block(0x00)));
-    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), 1, ANSWER_TIMEOUT_MS).size(), 1u);
+    EXPECT_EQ(session.log_wait(1).size(), 1u);
     session.expect_quiet();
     ASSERT_TRUE(sim_write(session.fd(), STATUS_REQUEST));
-    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), 2, ANSWER_TIMEOUT_MS).size(), 2u);
+    EXPECT_EQ(session.log_wait(2).size(), 2u);
     session.expect_quiet();
     EXPECT_EQ(session.image(), before);
 }
 
 TEST(SimFaults, SilentAfterCountsStatusRequests) {
-    SimSession session({"--silent-after", "2"});
+    Ft980Session session({"--silent-after", "2"});
     ASSERT_TRUE(session.ready());
     session.command(block(0x00));
     EXPECT_EQ(session.status(IMAGE_SIZE).size(), IMAGE_SIZE);
     ASSERT_TRUE(sim_write(session.fd(), block(0x00)));
-    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), 3, ANSWER_TIMEOUT_MS).size(), 3u);
+    EXPECT_EQ(session.log_wait(3).size(), 3u);
     session.expect_quiet();
     EXPECT_EQ(session.image().at(26), 1) << "the third block must not toggle CAT back";
 }
@@ -633,7 +586,7 @@ TEST(SimFaults, WrongEchoChangesOneByte) {
     };
     for (const Case& c : {Case{{"--wrong-echo"}, 0}, Case{{"--wrong-echo-after", "2"}, 2}}) {
         SCOPED_TRACE(c.options[0]);
-        SimSession session(c.options);
+        Ft980Session session(c.options);
         ASSERT_TRUE(session.ready());
         if (c.good_blocks) {
             session.command(block(0x01));
@@ -651,7 +604,7 @@ TEST(SimFaults, WrongEchoChangesOneByte) {
 }
 
 TEST(SimFaults, CutReplyStopsTheReplyEarly) {
-    SimSession session({"--cut-reply", "10", "--cat", "on"});
+    Ft980Session session({"--cut-reply", "10", "--cat", "on"});
     ASSERT_TRUE(session.ready());
     session.command(block(0x01));
     Bytes first_ten = pick(session.image(), descending(IMAGE_SIZE));
@@ -666,10 +619,10 @@ TEST(SimFaults, CutReplyStopsTheReplyEarly) {
 
 // The answer to one block is lost; the block is carried out and the next is answered.
 TEST(SimFaults, DropAnswerLosesOneAnswer) {
-    SimSession session({"--drop-answer", "1", "--cat", "off"});
+    Ft980Session session({"--drop-answer", "1", "--cat", "off"});
     ASSERT_TRUE(session.ready());
     ASSERT_TRUE(sim_write(session.fd(), block(0x00)));
-    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), 1, ANSWER_TIMEOUT_MS).size(), 1u);
+    EXPECT_EQ(session.log_wait(1).size(), 1u);
     session.expect_quiet();
     EXPECT_EQ(session.image().at(26), 1);
     session.command(block(0x01));
@@ -678,7 +631,7 @@ TEST(SimFaults, DropAnswerLosesOneAnswer) {
 
 TEST(SimFaults, StaleBytesWaitBeforeEachAnswer) {
     constexpr std::uint8_t JUNK = 0xFF;
-    SimSession session({"--stale", "3", "--cat", "on"}, false);
+    Ft980Session session({"--stale", "3", "--cat", "on"}, false);
     ASSERT_TRUE(session.ready());
     EXPECT_EQ(sim_read(session.fd(), 3, ANSWER_TIMEOUT_MS), Bytes(3, JUNK));
     Bytes sent = block(0x01);
@@ -698,7 +651,7 @@ TEST(SimFaults, PaceTakesTheWireTimeBothWays) {
     auto at_least = [&](Micros elapsed, int bytes) {
         EXPECT_GE(elapsed.count(), static_cast<long>(bytes * BYTE_US) - 1) << bytes << " bytes";
     };
-    SimSession session({"--pace", "--cat", "on"});
+    Ft980Session session({"--pace", "--cat", "on"});
     ASSERT_TRUE(session.ready());
     auto t0 = steady_clock::now();
     session.command(block(0x01));
@@ -719,21 +672,6 @@ TEST(SimFaults, PaceTakesTheWireTimeBothWays) {
     EXPECT_EQ(reversed(first), session.image());
 }
 
-// After the device vanishes the client sees a hangup: poll reports POLLHUP, reads give end of
-// file or EIO, writes fail with EIO.
-void expect_hung_up(int fd) {
-    pollfd p = {fd, POLLIN, 0};
-    ASSERT_EQ(poll(&p, 1, 5 * ANSWER_TIMEOUT_MS), 1);
-    EXPECT_NE(p.revents & POLLHUP, 0);
-    std::uint8_t byte;
-    errno = 0;
-    ssize_t n = read(fd, &byte, 1);
-    EXPECT_TRUE(n == 0 || (n < 0 && errno == EIO)) << n << " " << errno;
-    errno = 0;
-    EXPECT_EQ(write(fd, &byte, 1), -1);
-    EXPECT_EQ(errno, EIO);
-}
-
 TEST(SimFaults, VanishAfterTheLastAnswer) {
     struct Case {
         const char* name;
@@ -741,7 +679,7 @@ TEST(SimFaults, VanishAfterTheLastAnswer) {
     };
     for (const Case& c : {Case{"client sends on", true}, Case{"client waits", false}}) {
         SCOPED_TRACE(c.name);
-        SimSession session({"--vanish-after", "2"});
+        Ft980Session session({"--vanish-after", "2"});
         ASSERT_TRUE(session.ready());
         session.command(block(0x01));
         EXPECT_EQ(session.status(IMAGE_SIZE).size(), IMAGE_SIZE);
@@ -750,7 +688,7 @@ TEST(SimFaults, VanishAfterTheLastAnswer) {
         }
         expect_hung_up(session.fd());
         session.device_close();
-        EXPECT_FALSE(std::filesystem::exists(session.process().device()));
+        EXPECT_FALSE(std::filesystem::exists(session.device()));
         EXPECT_EQ(session.log_lines().size(), 2u);
     }
 }
@@ -758,7 +696,7 @@ TEST(SimFaults, VanishAfterTheLastAnswer) {
 // ---------------------------------------------------------------------------------------------
 
 TEST(SimFiles, StateFileIsOneHexLineFromTheStart) {
-    SimSession session({});
+    Ft980Session session({});
     ASSERT_TRUE(session.ready());
     std::vector<std::string> lines = simtest::sim_file_lines(session.state_path());
     ASSERT_EQ(lines.size(), 1u);
@@ -797,6 +735,7 @@ TEST(SimFiles, LogIsAppendedAcrossRuns) {
 
 constexpr std::size_t FT747_IMAGE_SIZE = 344;
 const Bytes FT747_STATUS_REQUEST = {0, 0, 0, 0, 0x10};
+const simtest::StatusLinkRadio FT747 = {"ft747", FT747_STATUS_REQUEST, FT747_IMAGE_SIZE};
 
 // A command as the FT-747GX takes it: P1 to P4, sent P4 first and the opcode last.
 Bytes ft747_command(std::uint8_t opcode, std::uint8_t p1 = 0) {
@@ -807,11 +746,6 @@ Bytes ft747_set_freq(std::uint8_t b0, std::uint8_t b1, std::uint8_t b2, std::uin
     return block(0x0A, b0, b1, b2, b3);
 }
 
-// Bytes expected at an image offset.
-struct Field {
-    std::size_t offset;
-    Bytes bytes;
-};
 constexpr std::size_t FT747_VFO_A_FREQ = 9, FT747_VFO_A_MODE = 13;
 constexpr std::size_t FT747_VFO_B_FREQ = 17, FT747_VFO_B_MODE = 21;
 constexpr std::size_t ft747_memory_freq(std::size_t k) {
@@ -819,22 +753,6 @@ constexpr std::size_t ft747_memory_freq(std::size_t k) {
 }
 constexpr std::size_t ft747_memory_mode(std::size_t k) {
     return 31 + 8 * k;
-}
-
-void fields_expect(const Bytes& image, const std::vector<Field>& fields) {
-    for (const Field& field : fields) {
-        EXPECT_EQ(slice(image, field.offset, field.bytes.size()), field.bytes)
-            << "offset " << field.offset;
-    }
-}
-
-// Sends the blocks; none is answered, so the log tells when all are through.
-void ft747_commands_send(SimSession& session, const std::vector<Bytes>& blocks) {
-    std::size_t logged = session.log_lines().size();
-    for (const Bytes& b : blocks) ASSERT_TRUE(sim_write(session.fd(), b));
-    EXPECT_EQ(simtest::sim_wait_lines(session.log_path(), logged + blocks.size(), ANSWER_TIMEOUT_MS)
-                  .size(),
-              logged + blocks.size());
 }
 
 TEST(SimFt747, RejectsBadStartOptions) {
@@ -845,12 +763,7 @@ TEST(SimFt747, RejectsBadStartOptions) {
         {"--mem", "20=7.000.00/LSB"}, {"--mem", "3=7.000.00/FSK"},
         {"--split", "yes"},           {"--ham-freq", "14.200.00"},
     };
-    for (const auto& options : cases) {
-        SCOPED_TRACE(options[0] + " " + options[1]);
-        simtest::SimProcess sim(options, "ft747");
-        EXPECT_FALSE(sim.started());
-        EXPECT_EQ(WEXITSTATUS(sim.wait_exit(simtest::SIM_STOP_TIMEOUT_MS)), 2);
-    }
+    simtest::expect_start_refused("ft747", cases);
     const auto [help, status] = sim_stdout("ft747 --help");
     EXPECT_EQ(status, 0);
     EXPECT_NE(help.find("\nft747 options:\n"), std::string::npos) << help;
@@ -894,9 +807,9 @@ TEST(SimFt747, StatusReplyOfTheStartState) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.options));
-        SimSession session(c.options, true, "ft747");
+        StatusLinkSession session(FT747, c.options);
         ASSERT_TRUE(session.ready());
-        Bytes reply = session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE);
+        Bytes reply = session.status();
         ASSERT_EQ(reply.size(), FT747_IMAGE_SIZE);
         fields_expect(reply, c.fields);
         for (std::size_t offset = 185; offset < FT747_IMAGE_SIZE; ++offset) {
@@ -1000,11 +913,11 @@ TEST(SimFt747, EachCommandShowsInTheNextStatus) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SimSession session(c.options, true, "ft747");
+        StatusLinkSession session(FT747, c.options);
         ASSERT_TRUE(session.ready());
-        ft747_commands_send(session, c.commands);
+        session.commands_send(c.commands);
         session.expect_quiet();
-        Bytes reply = session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE);
+        Bytes reply = session.status();
         ASSERT_EQ(reply.size(), FT747_IMAGE_SIZE);
         fields_expect(reply, c.fields);
         EXPECT_EQ(reply, session.image());
@@ -1012,13 +925,13 @@ TEST(SimFt747, EachCommandShowsInTheNextStatus) {
 }
 
 TEST(SimFt747, CommandsAreLoggedAndNeverAnswered) {
-    SimSession session({}, true, "ft747");
+    StatusLinkSession session(FT747, {});
     ASSERT_TRUE(session.ready());
     const std::vector<Bytes> commands = {
         ft747_command(0x01, 1), ft747_command(0x02, 3), ft747_command(0x03, 4),
         ft747_command(0x05, 1), ft747_command(0x09, 0), ft747_set_freq(0x01, 0x43, 0x10, 0x00),
         ft747_command(0x0C, 2), ft747_command(0x0E),    block(0x42, 1, 2, 3, 4)};
-    ft747_commands_send(session, commands);
+    session.commands_send(commands);
     session.expect_quiet();
     std::vector<std::string> lines = session.log_lines();
     ASSERT_EQ(lines.size(), commands.size());
@@ -1029,13 +942,7 @@ TEST(SimFt747, CommandsAreLoggedAndNeverAnswered) {
 // The shared faults on a radio that answers only status requests: what comes back for a split
 // command followed by status requests, and whether the command took effect.
 TEST(SimFt747, FaultsOnTheStatusReply) {
-    struct Case {
-        std::vector<std::string> options;
-        std::size_t requests;
-        std::size_t answered;  // bytes received, each reply the image from its start
-        std::uint8_t flags;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<simtest::StatusFaultCase> cases = {
         {{}, 1, FT747_IMAGE_SIZE, 0x02},
         {{"--silent"}, 1, 0, 0x00},
         {{"--silent-after", "1"}, 1, 0, 0x02},
@@ -1045,28 +952,15 @@ TEST(SimFt747, FaultsOnTheStatusReply) {
         {{"--drop-answer", "2"}, 2, FT747_IMAGE_SIZE, 0x02},
         {{"--drop-answer", "1"}, 1, FT747_IMAGE_SIZE, 0x02},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::PrintToString(c.options));
-        SimSession session(c.options, true, "ft747");
-        ASSERT_TRUE(session.ready());
-        std::vector<Bytes> blocks = {ft747_command(0x01, 1)};
-        blocks.insert(blocks.end(), c.requests, FT747_STATUS_REQUEST);
-        ft747_commands_send(session, blocks);
-        Bytes got = sim_read(session.fd(), c.answered, ANSWER_TIMEOUT_MS);
-        session.expect_quiet();
-        Bytes image = session.image();
-        ASSERT_EQ(image.size(), FT747_IMAGE_SIZE);
-        EXPECT_EQ(got, slice(image, 0, c.answered));
-        EXPECT_EQ(image[0], c.flags);
-    }
+    simtest::expect_status_faults(FT747, ft747_command(0x01, 1), cases);
 }
 
 // Junk waits behind the start and behind each reply, never behind an unanswered command.
 TEST(SimFt747, StaleBytesFollowOnlyReplies) {
-    SimSession session({"--stale", "2"}, false, "ft747");
+    StatusLinkSession session(FT747, {"--stale", "2"}, false);
     ASSERT_TRUE(session.ready());
     EXPECT_EQ(sim_read(session.fd(), 2, ANSWER_TIMEOUT_MS), Bytes(2, 0xFF));
-    ft747_commands_send(session, {ft747_command(0x01, 1)});
+    session.commands_send({ft747_command(0x01, 1)});
     session.expect_quiet();
     Bytes reply = session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE + 2);
     ASSERT_EQ(reply.size(), FT747_IMAGE_SIZE + 2);
@@ -1077,23 +971,23 @@ TEST(SimFt747, StaleBytesFollowOnlyReplies) {
 
 TEST(SimFt747, PacedReplyTakesItsWireTime) {
     constexpr double BYTE_US = 11.0 * 1e6 / 4800;
-    SimSession session({"--pace"}, true, "ft747");
+    StatusLinkSession session(FT747, {"--pace"});
     ASSERT_TRUE(session.ready());
     auto t0 = steady_clock::now();
-    Bytes reply = session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE);
+    Bytes reply = session.status();
     auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(steady_clock::now() - t0);
     EXPECT_EQ(reply, session.image());
     EXPECT_GE(elapsed.count(), static_cast<long>((5 + FT747_IMAGE_SIZE) * BYTE_US) - 1);
 }
 
 TEST(SimFt747, VanishesAfterTheLastReply) {
-    SimSession session({"--vanish-after", "2"}, true, "ft747");
+    StatusLinkSession session(FT747, {"--vanish-after", "2"});
     ASSERT_TRUE(session.ready());
-    ft747_commands_send(session, {ft747_command(0x01, 1)});
-    EXPECT_EQ(session.send(FT747_STATUS_REQUEST, FT747_IMAGE_SIZE).size(), FT747_IMAGE_SIZE);
+    session.commands_send({ft747_command(0x01, 1)});
+    EXPECT_EQ(session.status().size(), FT747_IMAGE_SIZE);
     expect_hung_up(session.fd());
     session.device_close();
-    EXPECT_FALSE(std::filesystem::exists(session.process().device()));
+    EXPECT_FALSE(std::filesystem::exists(session.device()));
 }
 
 }  // namespace
