@@ -15,6 +15,8 @@
 #include "cat/cat_failure.h"
 #include "cat/serial_port.h"
 #include "modelkit/status_link.h"
+#include "radio/model.h"
+#include "radio/status_frame.h"
 #include "tests/sim_client.h"
 
 using Lines = std::vector<std::string>;
@@ -23,6 +25,14 @@ using Options = std::vector<std::string>;
 // Log lines: the opcode, then P1 to P4.
 inline const std::string STATUS_REQUEST_LINE = "10 00 00 00 00";
 inline const std::string SERIES_START_LINE = "0E 00 00 00 00";
+// The hook's start of a series, after blocks that left P2 to P4 zero.
+inline const std::vector<std::string> SERIES_START = {SERIES_START_LINE, STATUS_REQUEST_LINE};
+
+inline std::vector<std::string> joined(std::vector<std::string> a,
+                                       const std::vector<std::string>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 class StatusLinkSimRadio : public testing::Test {
 protected:
@@ -56,6 +66,14 @@ protected:
     void start_synced(const Options& options) {
         start(options);
         ASSERT_EQ(series_read_status(), 0);
+        mark();
+    }
+
+    // As start_synced, then the frames loaded from the image and the log marked again.
+    void start_loaded(const Options& options) {
+        start_synced(options);
+        frame_model().defaults_load();
+        refresh_from_image();
         mark();
     }
 

@@ -13,16 +13,7 @@
 
 namespace {
 
-class Ft747Frames : public Ft747SimRadio {
-protected:
-    // The radio read, the frames loaded from it, the log marked.
-    void start_loaded(const Options& options) {
-        start_synced(options);
-        frame_model().defaults_load();
-        refresh_from_image();
-        mark();
-    }
-};
+using Ft747Frames = Ft747SimRadio;
 
 struct LoadCase {
     const char* name;
@@ -87,15 +78,6 @@ TEST_P(Ft747FrameLoad, FromTheRadio) {
 INSTANTIATE_TEST_SUITE_P(Table, Ft747FrameLoad, testing::ValuesIn(LOAD_CASES),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// The hook's start of a series: its two blocks, P2 to P4 as the block before them left them.
-Lines series_start(const std::string& params = "00 00 00") {
-    return {"0E 00 " + params, "10 00 " + params};
-}
-
-Lines joined(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 struct PushCase {
     const char* name;
@@ -118,45 +100,45 @@ const PushCase PUSH_CASES[] = {
     {"vfo_a_frequency",
      {},
      [] { std::strcpy(s.band_rows[0].freq, "14.310.00"); },
-     joined(series_start(),
+     joined(SERIES_START,
             {"09 00 00 00 00", "05 00 00 00 00", "0A 01 43 10 00", "0C 01 43 10 00"})},
     // Written through VFO-B, then back to VFO-A, where the frame has the radio.
     {"vfo_b_mode",
      {},
      [] { s.band_rows[1].mode = 3; },
-     joined(series_start(), {"09 00 00 00 00", "05 01 00 00 00", "0A 00 70 50 00",
+     joined(SERIES_START, {"09 00 00 00 00", "05 01 00 00 00", "0A 00 70 50 00",
                              "0C 03 70 50 00", "05 00 70 50 00"})},
-    {"selector_to_b", {}, [] { s.band_indicator = 1; }, joined(series_start(), {"05 01 00 00 00"})},
-    {"to_memory_mode", {}, [] { s.band_indicator = 2; }, joined(series_start(), {"02 00 00 00 00"})},
+    {"selector_to_b", {}, [] { s.band_indicator = 1; }, joined(SERIES_START, {"05 01 00 00 00"})},
+    {"to_memory_mode", {}, [] { s.band_indicator = 2; }, joined(SERIES_START, {"02 00 00 00 00"})},
     {"channel_in_vfo_mode",
      {},
      [] { s.memory_digit[0] = '7'; },
-     joined(series_start(), {"02 07 00 00 00", "05 00 00 00 00"})},
+     joined(SERIES_START, {"02 07 00 00 00", "05 00 00 00 00"})},
     // The radio on channel 15 goes to the table's channel 5.
     {"channel_15_to_5",
      {"--mode", "mem", "--channel", "15"},
      [] {},
-     joined(series_start(), {"02 05 00 00 00"})},
+     joined(SERIES_START, {"02 05 00 00 00"})},
     // The channel recalled, then written through VFO-A, once for the frequency and once for
     // the mode, the VFO put back each time.
     {"memory_in_memory_mode",
      {"--mode", "mem", "--channel", "5"},
      [] { std::strcpy(memory_table[5].freq, "07.050.00"); },
-     joined(series_start(),
+     joined(SERIES_START,
             {"09 00 00 00 00", "02 05 00 00 00", "05 00 00 00 00", "0A 00 70 50 00",
              "0C 01 70 50 00", "03 05 70 50 00", "0A 01 42 00 00", "0C 01 42 00 00",
              "02 05 42 00 00", "05 00 42 00 00", "0A 00 70 50 00", "0C 01 70 50 00",
              "03 05 70 50 00", "0A 01 42 00 00", "0C 01 42 00 00", "02 05 42 00 00"})},
-    {"split_on", {}, [] { s.split_index = 1; }, joined(series_start(), {"01 01 00 00 00"})},
+    {"split_on", {}, [] { s.split_index = 1; }, joined(SERIES_START, {"01 01 00 00 00"})},
     // Memory mode takes no split: only the series start, nothing written.
     {"split_in_memory_mode_refused",
      {"--mode", "mem", "--channel", "5"},
      [] { s.split_index = 1; },
-     series_start()},
+     SERIES_START},
     {"clarifier_off",
      {"--clarifier", "on"},
      [] { s.clarifier_state = 0; },
-     joined(series_start(), {"09 00 00 00 00", "0A 01 42 00 00"})},
+     joined(SERIES_START, {"09 00 00 00 00", "0A 01 42 00 00"})},
 };
 
 class Ft747Push : public Ft747Frames, public testing::WithParamInterface<PushCase> {};

@@ -13,15 +13,7 @@
 
 namespace {
 
-class Ft757iiFrames : public Ft757iiSimRadio {
-protected:
-    void start_loaded(const Options& options) {
-        start_synced(options);
-        frame_model().defaults_load();
-        refresh_from_image();
-        mark();
-    }
-};
+using Ft757iiFrames = Ft757iiSimRadio;
 
 StatusFrameState& s = status_frame_state;
 
@@ -47,12 +39,6 @@ TEST_F(Ft757iiFrames, SplitSendsOnTheOtherVfo) {
     EXPECT_EQ(s.coverage_index, 0);
 }
 
-Lines joined(Lines a, const Lines& b) {
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
-
-const Lines SERIES_START = {"0E 00 00 00 00", "10 00 00 00 00"};
 
 struct PushCase {
     const char* name;
