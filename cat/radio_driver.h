@@ -64,6 +64,7 @@ public:
     // What the image holds; no radio traffic.
     virtual FreqText freq_text(SlotCode slot) = 0;
     virtual int mode(SlotCode slot) = 0;
+    virtual int tone(SlotCode) { return 0; }
     virtual char channel_char() = 0;    // the current channel as the frames show it
     virtual SlotCode vfo_or_mem() = 0;  // slots.vfo or slots.mem: how the radio works now
     virtual SlotCode current_memory() = 0;
@@ -72,6 +73,10 @@ public:
     virtual int select_memory(SlotCode slot) = 0;
     virtual int set_freq_text(const char* text) = 0;
     virtual int set_freq_mode(const char* text, int mode) = 0;
+    // The frequency, mode and tone of a whole row; a radio without tones takes the first two.
+    virtual int set_freq_mode_tone(const char* text, int mode, int) {
+        return set_freq_mode(text, mode);
+    }
     // One step up (down 0) or down of the tune step text, or to the next channel.
     virtual int step_tune(int down, const char* step_text) = 0;
 };

@@ -58,6 +58,7 @@ void scan_run(int mode) {
     radio.select(radio.slots.vfo);
     const FreqText saved_freq = radio.freq_text(radio.slots.display);
     const int saved_mode = radio.mode(radio.slots.display);
+    const int saved_tone = radio.tone(radio.slots.display);
     scan_tune();
     last_key = 0;
     for (bool done = false; !done;) {
@@ -67,7 +68,7 @@ void scan_run(int mode) {
                 done = true;
                 break;
             case K_ESC:
-                radio.set_freq_mode(saved_freq.text, saved_mode);
+                radio.set_freq_mode_tone(saved_freq.text, saved_mode, saved_tone);
                 done = true;
                 break;
             case K_UP:
@@ -91,7 +92,7 @@ void scan_run(int mode) {
 
 int exmem_tune() {
     const ExMemEntry& entry = exmem_list[exmem_index];
-    return radio_driver().set_freq_mode(entry.freq, entry.mode);
+    return radio_driver().set_freq_mode_tone(entry.freq, entry.mode, entry.tone);
 }
 
 // Automatic scanning goes at the radio's pace; offline, where no radio paces it, it pauses

@@ -7,5 +7,7 @@ bool slot_freq_differs(SlotCode slot, const char* freq) {
 }
 
 bool slot_record_differs(SlotCode slot, const ExMemEntry& row) {
-    return slot_freq_differs(slot, row.freq) || radio_driver().mode(slot) != row.mode;
+    RadioDriver& radio = radio_driver();
+    return slot_freq_differs(slot, row.freq) || radio.mode(slot) != row.mode ||
+           radio.tone(slot) != row.tone;
 }

@@ -6,5 +6,5 @@
 
 // The slot's frequency text differs from freq.
 bool slot_freq_differs(SlotCode slot, const char* freq);
-// The slot's frequency text or mode differs from the row's.
+// The slot's frequency text, mode or tone differs from the row's.
 bool slot_record_differs(SlotCode slot, const ExMemEntry& row);

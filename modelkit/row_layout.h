@@ -11,6 +11,8 @@ struct RowLayout {
     const char* freq_mask;   // the frequency field's mask
     const MenuItems* modes;  // the mode choice; nullptr: the rows have no mode field
     uint8_t freq_column, mode_column, comment_column;
+    const MenuItems* tones = nullptr;  // a tone choice after the mode, where rows carry one
+    uint8_t tone_column = 0;
 };
 
 // The layout of rows with a mode: frequency at column 9, mode at 19, comment at 24.
@@ -25,6 +27,10 @@ constexpr RowLayout mode_row_layout(const MenuItems* modes) {
 Packet row_freq_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
 Packet row_mode_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
 Packet row_comment_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
+Packet row_tone_packet(const RowLayout& layout, uint8_t y, ExMemEntry& row);
+// A row's fields in editing order: frequency, mode and tone where the layout has them, comment;
+// fields holds four packets. Returns past the last pointer stored.
+Packet** row_packets_list(const RowLayout& layout, Packet* fields, Packet** out);
 
 // The labels "CH  0" to "CH  9".
 extern const char* const CHANNEL_LABELS_0_TO_9[10];
@@ -40,7 +46,7 @@ public:
     Packet panel;
 
 private:
-    static constexpr int FIELDS = 3;
+    static constexpr int FIELDS = 4;
     Packet labels_[MEMORY_TABLE_CAPACITY];
     Packet fields_[MEMORY_TABLE_CAPACITY * FIELDS];
     Packet* show_[MEMORY_TABLE_CAPACITY + 1] = {};
@@ -58,8 +64,8 @@ public:
     Packet panel;
 
 private:
-    Packet label_, index_, freq_, mode_, comment_;
+    Packet label_, index_, fields_[4];
     Packet* show_[2];
-    Packet* edit_[5] = {};
+    Packet* edit_[6] = {};
     Panel panel_;
 };

@@ -13,6 +13,7 @@ constexpr int MEMORY_TABLE_CAPACITY = 10;  // the most memory channels a model s
 struct ExMemEntry {
     char freq[FREQ_TEXT_SIZE];
     int mode;  // the model's mode index; an int, as the mode choices select through int*
+    int tone;  // the model's tone index, where its records carry a tone
     char comment[COMMENT_CAPACITY + 1];
 };
 

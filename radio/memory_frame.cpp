@@ -38,6 +38,7 @@ void memory_table_refresh() {
     for (int n = 0; n < frame_model().memory_count; ++n) {
         freq_text_copy(memory_table[n].freq, radio.freq_text(radio.slots.memory_0 + n));
         memory_table[n].mode = radio.mode(radio.slots.memory_0 + n);
+        memory_table[n].tone = radio.tone(radio.slots.memory_0 + n);
     }
 }
 

@@ -97,6 +97,7 @@ void status_memory_row_load() {
     s.memory_digit[1] = '\0';
     freq_text_copy(s.memory_row.freq, radio.freq_text(radio.slots.memory_0 + channel));
     s.memory_row.mode = radio.mode(radio.slots.memory_0 + channel);
+    s.memory_row.tone = radio.tone(radio.slots.memory_0 + channel);
     if (channel >= 0 && channel < frame_model().memory_count) {
         std::memcpy(s.memory_row.comment, memory_table[channel].comment,
                     sizeof s.memory_row.comment);
