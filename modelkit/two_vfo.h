@@ -24,6 +24,7 @@ struct TwoVfoRadio {
     int (*set_split)(int op);
     int (*set_clarifier)(int op);
     int (*set_coverage)(int value);  // nullptr: the program does not set it
+    bool coverage_in_series;         // the coverage command goes inside a command series
     int (*set_freq_text)(const char* text);
-    int (*set_freq_mode)(const char* text, int mode);
+    int (*set_row)(const char* text, int mode, int tone);  // a row's frequency, mode and tone
 };

@@ -45,7 +45,7 @@ struct TwoVfoPush {
             R.set_clarifier(0);
             if (R.select_memory(R.memory_0 + k) == -1) return RADIO_FAILED;
             return two_vfo_push_detail::done(
-                R.set_freq_mode(memory_table[k].freq, memory_table[k].mode));
+                R.set_row(memory_table[k].freq, memory_table[k].mode, memory_table[k].tone));
         },
         nullptr,
     };
@@ -59,7 +59,7 @@ struct TwoVfoPush {
             R.hook_before_write();
             R.set_clarifier(0);
             if (R.select(v) == -1) return RADIO_FAILED;
-            return two_vfo_push_detail::done(R.set_freq_mode(row.freq, row.mode));
+            return two_vfo_push_detail::done(R.set_row(row.freq, row.mode, row.tone));
         },
         nullptr,
     };
@@ -108,7 +108,10 @@ struct TwoVfoPush {
     static constexpr PushStep COVERAGE{
         [](int) -> std::string { return "coverage"; },
         [](int) { return R.set_coverage && R.coverage() != status_frame_state.coverage_index; },
-        [](int) { return two_vfo_push_detail::done(R.set_coverage(status_frame_state.coverage_index)); },
+        [](int) {
+            if (R.coverage_in_series) R.hook_before_write();
+            return two_vfo_push_detail::done(R.set_coverage(status_frame_state.coverage_index));
+        },
         nullptr,
     };
 

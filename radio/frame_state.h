@@ -34,8 +34,10 @@ struct StatusFrameState {
     int step_target;  // 0 VFO, 1 MEM
     char rx_freq[FREQ_TEXT_SIZE];
     int rx_mode;
+    int rx_tone;
     char tx_freq[FREQ_TEXT_SIZE];
     int tx_mode;
+    int tx_tone;
 };
 
 extern StatusFrameState status_frame_state;

@@ -23,6 +23,7 @@ const TwoVfoRadio FT747_RADIO = {
     .set_split = ft747_set_split,
     .set_clarifier = ft747_set_clarifier,
     .set_coverage = nullptr,  // always Gen
+    .coverage_in_series = false,
     .set_freq_text = ft747_set_freq_text,
-    .set_freq_mode = ft747_set_freq_mode,
+    .set_row = [](const char* text, int mode, int) { return ft747_set_freq_mode(text, mode); },
 };

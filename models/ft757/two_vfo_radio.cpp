@@ -22,6 +22,7 @@ const TwoVfoRadio FT757_RADIO = {
     .set_split = ft757_set_split,
     .set_clarifier = ft757_set_clarifier,
     .set_coverage = ft757_set_coverage,
+    .coverage_in_series = false,
     .set_freq_text = ft757_set_freq_text,
-    .set_freq_mode = ft757_set_freq_mode,
+    .set_row = [](const char* text, int mode, int) { return ft757_set_freq_mode(text, mode); },
 };

@@ -23,6 +23,7 @@ const TwoVfoRadio FT757II_RADIO = {
     .set_split = ft757ii_set_split,
     .set_clarifier = ft757ii_set_clarifier,
     .set_coverage = ft757ii_set_coverage,
+    .coverage_in_series = false,
     .set_freq_text = ft757ii_set_freq_text,
-    .set_freq_mode = ft757ii_set_freq_mode,
+    .set_row = [](const char* text, int mode, int) { return ft757ii_set_freq_mode(text, mode); },
 };

@@ -1,91 +1,15 @@
-// Test fixture: the FT-980 driver talking to radiosim over its pseudo-terminal, with the
-// simulator's block log to check what went over the wire.
+// Test fixture: the FT-980 driver talking to radiosim ft980.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <string>
-#include <vector>
-
-#include "cat/cat_engine.h"
-#include "cat/cat_failure.h"
-#include "cat/serial_port.h"
 #include "models/ft980/ft980_image.h"
-#include "tests/sim_client.h"
+#include "models/ft980/ft980_operations.h"
+#include "tests/echo_link_fixture.h"
 
-using Lines = std::vector<std::string>;
-
-inline const std::string STATUS_REQUEST_LINE = "0B 00 00 00 00";
-
-// Each command line followed by the status request that collects its answer.
-inline Lines with_status_requests(const Lines& commands) {
-    Lines lines;
-    for (const std::string& command : commands) {
-        lines.push_back(command);
-        lines.push_back(STATUS_REQUEST_LINE);
-    }
-    return lines;
-}
-
-class SimRadio : public testing::Test {
+class SimRadio : public EchoLinkSimRadio {
 protected:
-    static constexpr int PORT = 1;  // COM2
-
-    static inline int failure_reports = 0;
-    static void count_failure() { ++failure_reports; }
-
-    // Starts radiosim with the options and opens its device as the CAT port, engine and image in
-    // their start-up state.
-    void start(std::vector<std::string> options) {
-        options.insert(options.end(), {"--log", dir_.path("log"), "--state", dir_.path("state")});
-        sim_ = std::make_unique<simtest::SimProcess>(options);
-        ASSERT_TRUE(sim_->started());
-        setenv("TORVA_COM2", sim_->device().c_str(), 1);
-        ASSERT_EQ(serial_open(PORT), 0);
-        radio_driver_init();
-        cat_link_active = 1;
-        std::memset(cat_block, 0, sizeof cat_block);
-        radio_image = {};
-        failure_reports = 0;
-        cat_set_failure_report(count_failure);
-        mark();
-    }
-
-    // As start, then the whole status read so that the image matches the radio; the log is
-    // marked so that only later blocks count.
-    void start_synced(const std::vector<std::string>& options) {
-        start(options);
-        ASSERT_EQ(radio_read_status(), 0);
-        mark();
-    }
-
-    void TearDown() override {
-        cat_set_failure_report(nullptr);
-        serial_restore_uart(PORT);
-        unsetenv("TORVA_COM2");
-    }
-
-    void mark() { mark_ = log().size(); }
-
-    // The log lines since the mark. The simulator writes a block's line before it answers, so
-    // once an exchange is over its lines are there.
-    Lines log() const { return simtest::sim_file_lines(dir_.path("log")); }
-    Lines since_mark() const {
-        Lines all = log();
-        return Lines(all.begin() + std::min(mark_, all.size()), all.end());
-    }
-
-    // The simulator's image after the last block.
-    simtest::Bytes sim_image() const { return simtest::sim_state_read(dir_.path("state")); }
-
-    std::string device() const { return sim_->device(); }
-
-    std::unique_ptr<simtest::SimProcess> sim_;
-
-private:
-    simtest::SimTempDir dir_;
-    std::size_t mark_ = 0;
+    SimRadio()
+        : EchoLinkSimRadio("ft980", [] {
+              radio_driver_init();
+              radio_image = {};
+          }, radio_read_status) {}
 };
