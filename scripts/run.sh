@@ -1,8 +1,8 @@
 #!/bin/sh
 # Builds everything and runs a radio program against its simulated radio (radiosim):
 #   scripts/run.sh [MODEL] [SWITCHES...]
-# MODEL is ft980 (TORVA980, the default), ft747 (TORVA747), ft757ii (TORVAMK2) or ft757
-# (TORVA757); the switches go to the program
+# MODEL is ft980 (TORVA980, the default), ft747 (TORVA747), ft757ii (TORVAMK2), ft757
+# (TORVA757) or ft767 (TORVA767); the switches go to the program
 # after /COM1, e.g. scripts/run.sh ft747 /DIRECT.
 # The program runs in a directory of its own, so the files it writes stay out of the sources:
 # $TORVA_RUN_DIR, by default ${XDG_DATA_HOME:-$HOME/.local/share}/torva, created if missing.
@@ -10,14 +10,15 @@
 set -e
 model=ft980
 case "${1:-}" in
-    ft980 | ft747 | ft757ii | ft757) model=$1; shift ;;
-    ft* | FT*) echo "run.sh: unknown model $1 (ft980, ft747, ft757ii, ft757)" >&2; exit 2 ;;
+    ft980 | ft747 | ft757ii | ft757 | ft767) model=$1; shift ;;
+    ft* | FT*) echo "run.sh: unknown model $1 (ft980, ft747, ft757ii, ft757, ft767)" >&2; exit 2 ;;
 esac
 case $model in
     ft980) program=TORVA980 ;;
     ft747) program=TORVA747 ;;
     ft757ii) program=TORVAMK2 ;;
     ft757) program=TORVA757 ;;
+    ft767) program=TORVA767 ;;
 esac
 run_dir=${TORVA_RUN_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/torva}
 mkdir -p "$run_dir"

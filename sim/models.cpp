@@ -1,6 +1,7 @@
 #include "sim/ft747_sim.h"
 #include "sim/ft757_sim.h"
 #include "sim/ft757ii_sim.h"
+#include "sim/ft767_sim.h"
 #include "sim/ft980_sim.h"
 #include "sim/model.h"
 
@@ -18,6 +19,7 @@ constexpr ModelEntry MODELS[] = {
     {"ft747", ft747_sim_create},
     {"ft757ii", ft757ii_sim_create},
     {"ft757", ft757_sim_create},
+    {"ft767", ft767_sim_create},
 };
 
 }  // namespace

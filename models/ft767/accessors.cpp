@@ -1,0 +1,92 @@
+// FT-767GX image accessors: values of the radio's state, read from the image only.
+#include <cstring>
+
+#include "models/ft767/ft767_image.h"
+
+Ft767Image ft767_image;
+int ft767_installed_modules = 0;
+
+const char* const FT767_TONE_TABLE[FT767_TONE_COUNT + 1] = {
+    "067.0", "071.9", "077.0", "082.5", "088.5", "094.8", "100.0", "103.5", "107.2",
+    "110.9", "114.8", "118.8", "123.0", "127.3", "131.8", "136.5", "141.3", "146.2",
+    "151.4", "156.7", "162.2", "167.9", "173.8", "179.9", "186.2", "192.8", "203.5",
+    "210.7", "218.1", "225.7", "233.6", "241.8", "250.3", "C67.0", "C71.9", "C74.7",
+    "C77.0", "C79.7", "C82.5", "C85.4", "C88.5", "C91.5", nullptr};
+
+char* ft767_bcd_to_freq10(const uint8_t* bcd4, char* out) {
+    char d[8];
+    for (int i = 0; i < 4; ++i) {
+        d[2 * i] = static_cast<char>('0' + (bcd4[i] >> 4));
+        d[2 * i + 1] = static_cast<char>('0' + (bcd4[i] & 0x0F));
+    }
+    const char text[11] = {d[0], d[1], d[2], '.', d[3], d[4], d[5], '.', d[6], d[7], '\0'};
+    std::memcpy(out, text, sizeof text);
+    return out;
+}
+
+int ft767_image_freq_offset(SlotCode slot) {
+    switch (slot) {
+        case FT767_SLOT_VFO_A:
+            return FT767_IMAGE_VFO_A;
+        case FT767_SLOT_VFO_B:
+            return FT767_IMAGE_VFO_B;
+        case FT767_SLOT_MEM:
+            return ft767_image_freq_offset(ft767_current_memory());
+        case FT767_SLOT_VFO:
+            if (ft767_clarifier_on()) return FT767_IMAGE_CLARIFIER;
+            return ft767_flag(FT767_FLAG_VFO_B) ? FT767_IMAGE_VFO_B : FT767_IMAGE_VFO_A;
+        case FT767_SLOT_CLARIFIER:
+            return FT767_IMAGE_CLARIFIER;
+        case FT767_SLOT_DISPLAY:
+            return ft767_image_freq_offset(ft767_vfo_or_mem());
+        default:
+            if (slot >= FT767_SLOT_MEMORY_0 && slot < FT767_SLOT_MEMORY_0 + FT767_MEMORY_CHANNELS)
+                return FT767_IMAGE_MEMORY_RECORDS + FT767_RECORD_SIZE * (slot - FT767_SLOT_MEMORY_0);
+            return -1;
+    }
+}
+
+int ft767_get_freq_text(char* out, SlotCode slot) {
+    static constexpr uint8_t NONE[4] = {};
+    const int offset = ft767_image_freq_offset(slot);
+    ft767_bcd_to_freq10(offset < 0 ? NONE : ft767_image.bytes + offset, out);
+    return 0;
+}
+
+int ft767_get_mode(SlotCode slot) {
+    const int offset = ft767_image_freq_offset(slot);
+    return offset < 0 ? 0 : ft767_image.bytes[offset + FT767_RECORD_MODE] & 0x07;
+}
+
+int ft767_get_tone(SlotCode slot) {
+    const int offset = ft767_image_freq_offset(slot);
+    return offset < 0 ? 0 : ft767_image.bytes[offset + FT767_RECORD_TONE];
+}
+
+int ft767_cat_on() {
+    return ft767_flag(FT767_FLAG_CAT_ON) ? 1 : 0;
+}
+
+int ft767_clarifier_on() {
+    return ft767_flag(FT767_FLAG_CLARIFIER) ? 1 : 0;
+}
+
+int ft767_split_on() {
+    return ft767_flag(FT767_FLAG_SPLIT) ? 1 : 0;
+}
+
+int ft767_gen_coverage() {
+    return ft767_flag(FT767_FLAG_GEN_COVERAGE) ? 1 : 0;
+}
+
+int ft767_current_vfo() {
+    return ft767_flag(FT767_FLAG_VFO_B) ? 1 : 0;
+}
+
+SlotCode ft767_vfo_or_mem() {
+    return ft767_flag(FT767_FLAG_MEMORY) ? FT767_SLOT_MEM : FT767_SLOT_VFO;
+}
+
+SlotCode ft767_current_memory() {
+    return ft767_image.bytes[FT767_IMAGE_MEMORY_CHANNEL] + FT767_SLOT_MEMORY_0;
+}

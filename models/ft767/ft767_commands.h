@@ -1,0 +1,19 @@
+// The FT-767GX's CAT opcodes and the parameters of its 0x0A command.
+#pragma once
+
+#include <cstdint>
+
+constexpr uint8_t FT767_OP_CAT = 0x00;     // P1 0 on, 1 off
+constexpr uint8_t FT767_OP_STATUS = 0x01;  // the whole status
+constexpr uint8_t FT767_OP_SET_FREQ = 0x08;
+constexpr uint8_t FT767_OP_SELECT = 0x09;  // P1 0 VFO-A, 1 VFO-B, 2 MEM
+constexpr uint8_t FT767_OP_FUNCTION = 0x0A;
+constexpr uint8_t FT767_OP_SET_TONE = 0x0C;
+constexpr uint8_t FT767_OP_STATUS_REQUEST = 0x0B;  // after each echo
+
+// FT767_OP_FUNCTION parameters: 0x00..0x09 recall a channel, 0x10 + mode set the mode.
+constexpr uint8_t FT767_FN_MODE_0 = 0x10;
+constexpr uint8_t FT767_FN_HAM = 0x20, FT767_FN_GEN = 0x21;
+constexpr uint8_t FT767_FN_SPLIT = 0x30, FT767_FN_CLARIFIER = 0x40;  // toggles
+constexpr uint8_t FT767_FN_BRACKET = 0x70;  // around a memory change through the VFO
+constexpr uint8_t FT767_FN_PROBE = 0x80;    // before the module probe

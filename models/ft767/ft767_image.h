@@ -1,0 +1,38 @@
+// The FT-767GX radio image: the radio's 86-byte status, replies copied over its front.
+#pragma once
+
+#include <cstdint>
+
+#include "models/ft767/ft767_operations.h"
+
+constexpr int FT767_STATUS_LENGTH = 86;
+
+struct Ft767Image {
+    uint8_t bytes[FT767_STATUS_LENGTH];
+};
+
+extern Ft767Image ft767_image;
+
+constexpr int FT767_IMAGE_FLAGS = 0;
+constexpr int FT767_IMAGE_DISPLAY_FREQ = 1;
+constexpr int FT767_IMAGE_DISPLAY_TONE = 5;
+constexpr int FT767_IMAGE_DISPLAY_MODE = 6;
+constexpr int FT767_IMAGE_MEMORY_CHANNEL = 7;
+constexpr int FT767_IMAGE_CLARIFIER = 8;
+constexpr int FT767_IMAGE_VFO_A = 14;
+constexpr int FT767_IMAGE_VFO_B = 20;
+constexpr int FT767_IMAGE_MEMORY_RECORDS = 26;  // record k at 26 + 6k
+constexpr int FT767_RECORD_SIZE = 6;            // frequency (4), tone index, mode
+constexpr int FT767_RECORD_TONE = 4;
+constexpr int FT767_RECORD_MODE = 5;
+
+constexpr uint8_t FT767_FLAG_CAT_ON = 0x80;
+constexpr uint8_t FT767_FLAG_CLARIFIER = 0x40;
+constexpr uint8_t FT767_FLAG_MEMORY = 0x20;
+constexpr uint8_t FT767_FLAG_VFO_B = 0x10;
+constexpr uint8_t FT767_FLAG_SPLIT = 0x08;
+constexpr uint8_t FT767_FLAG_GEN_COVERAGE = 0x02;
+
+inline bool ft767_flag(uint8_t flag) {
+    return (ft767_image.bytes[FT767_IMAGE_FLAGS] & flag) != 0;
+}

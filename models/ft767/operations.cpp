@@ -1,0 +1,94 @@
+// FT-767GX operations. The radio answers every command with the front of its status, so the
+// image follows the radio after each one.
+#include <cstring>
+
+#include "cat/cat_engine.h"
+#include "models/ft767/ft767_commands.h"
+#include "models/ft767/ft767_image.h"
+
+namespace {
+
+bool in_vfo_mode() {
+    return ft767_vfo_or_mem() == FT767_SLOT_VFO;
+}
+
+bool memory_slot(SlotCode slot) {
+    return slot >= FT767_SLOT_MEMORY_0 && slot < FT767_SLOT_MEMORY_0 + FT767_MEMORY_CHANNELS;
+}
+
+// A switch the radio toggles: only in VFO mode, and sent only when the state must change.
+int toggle_to(int op, int (*state)(), uint8_t function) {
+    if (op < 0 || op > 2) return -1;
+    if (!in_vfo_mode() || (op != 2 && state() == op)) return 0;
+    return cat_toggle(FT767_OP_FUNCTION, function, state);
+}
+
+}  // namespace
+
+// The serial port is taken again before each block by the CAT engine.
+int ft767_cat_switch(int op) {
+    if (op == 2) op = !ft767_cat_on();
+    if (op != 0 && op != 1) return 0;
+    return cat_command(FT767_OP_CAT, op == 1 ? 0 : 1);
+}
+
+int ft767_read_status() {
+    return cat_command(FT767_OP_STATUS, 0);
+}
+
+int ft767_hook_before_write() {
+    return ft767_cat_on() ? 0 : ft767_cat_switch(1);
+}
+
+int ft767_hook_after_write() {
+    return ft767_cat_on() ? ft767_cat_switch(0) : 0;
+}
+
+int ft767_set_freq_bcd(const uint8_t* bcd4) {
+    std::memmove(cat_params, bcd4, 4);
+    cat_opcode = FT767_OP_SET_FREQ;
+    return cat_transact();
+}
+
+int ft767_set_mode(int mode) {
+    if (mode < 0 || mode >= FT767_MODE_COUNT) return -1;
+    return cat_command(FT767_OP_FUNCTION, static_cast<uint8_t>(FT767_FN_MODE_0 + mode));
+}
+
+// The tone digits packed as BCD pairs from the left; P3 the C flag.
+int ft767_set_tone(const char* digits, bool c_flag) {
+    uint8_t bcd[4] = {};
+    for (int i = 0; i < 8 && digits[i] >= '0' && digits[i] <= '9'; ++i)
+        bcd[i / 2] = static_cast<uint8_t>(bcd[i / 2] | (digits[i] - '0') << (i % 2 ? 0 : 4));
+    bcd[2] = c_flag ? 1 : 0;
+    bcd[3] = 0;
+    std::memcpy(cat_params, bcd, 4);
+    cat_opcode = FT767_OP_SET_TONE;
+    return cat_transact();
+}
+
+int ft767_select(SlotCode slot) {
+    if (memory_slot(slot)) return ft767_select_memory(slot);
+    if (slot == FT767_SLOT_VFO_A || slot == FT767_SLOT_VFO_B || slot == FT767_SLOT_MEM)
+        return cat_command(FT767_OP_SELECT, static_cast<uint8_t>(slot));
+    if (slot == FT767_SLOT_VFO) return ft767_select(ft767_current_vfo());
+    return 0;
+}
+
+int ft767_select_memory(SlotCode slot) {
+    ft767_select(FT767_SLOT_MEM);
+    if (!memory_slot(slot)) return -1;
+    return cat_command(FT767_OP_FUNCTION, static_cast<uint8_t>(slot - FT767_SLOT_MEMORY_0));
+}
+
+int ft767_set_split(int op) {
+    return toggle_to(op, ft767_split_on, FT767_FN_SPLIT);
+}
+
+int ft767_set_clarifier(int op) {
+    return toggle_to(op, ft767_clarifier_on, FT767_FN_CLARIFIER);
+}
+
+int ft767_set_coverage(int gen) {
+    return cat_command(FT767_OP_FUNCTION, gen ? FT767_FN_GEN : FT767_FN_HAM);
+}
