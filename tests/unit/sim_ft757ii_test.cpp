@@ -72,12 +72,7 @@ TEST(SimFt757ii, RejectsBadStartOptions) {
         {"--coverage", "all"},        {"--ham-freq", "14.200.00"},
     };
     simtest::expect_start_refused(RADIO.model, cases);
-    for (const char* args : {"ft757ii --help", "--help"}) {
-        const auto [help, status] = sim_stdout(args);
-        EXPECT_EQ(status, 0);
-        EXPECT_NE(help.find("\nft757ii options:\n"), std::string::npos) << help;
-        EXPECT_NE(help.find("--coverage ham|gen"), std::string::npos) << help;
-    }
+    simtest::expect_help_lists("ft757ii", "--coverage ham|gen");
 }
 
 TEST(SimFt757ii, StartImageWholeByteByByte) {

@@ -156,12 +156,7 @@ TEST(SimFt767, RejectsBadStartOptions) {
         {"--band", "ham"},
     };
     simtest::expect_start_refused("ft767", cases);
-    for (const char* args : {"ft767 --help", "--help"}) {
-        const auto [help, status] = sim_stdout(args);
-        EXPECT_EQ(status, 0);
-        EXPECT_NE(help.find("\nft767 options:\n"), std::string::npos) << help;
-        EXPECT_NE(help.find("--modules none|LIST"), std::string::npos) << help;
-    }
+    simtest::expect_help_lists("ft767", "--modules none|LIST");
 }
 
 TEST(SimFt767, StartImageWholeByteByByte) {

@@ -79,6 +79,18 @@ inline void expect_start_refused(const std::string& model,
     }
 }
 
+// "radiosim MODEL --help" and "radiosim --help" both list the model's options, this one among
+// them.
+inline void expect_help_lists(const std::string& model, const std::string& option) {
+    for (const std::string& args : {model + " --help", std::string("--help")}) {
+        SCOPED_TRACE(args);
+        const auto [help, status] = sim_stdout(args);
+        EXPECT_EQ(status, 0);
+        EXPECT_NE(help.find("\n" + model + " options:\n"), std::string::npos) << help;
+        EXPECT_NE(help.find(option), std::string::npos) << help;
+    }
+}
+
 class SimSession {
 public:
     SimSession(const std::string& model, std::vector<std::string> options, bool flush = true) {

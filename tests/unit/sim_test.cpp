@@ -764,10 +764,7 @@ TEST(SimFt747, RejectsBadStartOptions) {
         {"--split", "yes"},           {"--ham-freq", "14.200.00"},
     };
     simtest::expect_start_refused("ft747", cases);
-    const auto [help, status] = sim_stdout("ft747 --help");
-    EXPECT_EQ(status, 0);
-    EXPECT_NE(help.find("\nft747 options:\n"), std::string::npos) << help;
-    EXPECT_NE(help.find("--vfo-b-freq MM.KKK.HH"), std::string::npos) << help;
+    simtest::expect_help_lists("ft747", "--vfo-b-freq MM.KKK.HH");
 }
 
 TEST(SimFt747, StatusReplyOfTheStartState) {
