@@ -7,27 +7,18 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
-#include <memory>
-#include <string>
-#include <thread>
 
-#include "cat/cat_engine.h"
-#include "cat/serial_port.h"
+#include "bench/bench_radio.h"
 #include "modelkit/status_link.h"
-#include "platform/headless.h"
 #include "models/ft747/ft747_model.h"
 #include "models/ft757ii/ft757ii_model.h"
 #include "radio/frame_state.h"
 #include "radio/push.h"
 #include "radio/status_frame.h"
-#include "tests/sim_client.h"
 
 namespace {
 
-constexpr int PORT = 0;
-constexpr double WIRE_BYTE_SECONDS = 11.0 / 4800.0;  // 8N2 at 4800 baud
 constexpr double PAUSE_SECONDS = STATUS_LINK_DELAY_MS / 1000.0;
 constexpr int BLOCK_BYTES = 5;
 
@@ -40,38 +31,6 @@ struct StatusRadio {
 
 const StatusRadio FT747 = {"ft747", &FT747_MODEL, 0, 344};
 const StatusRadio FT757II = {"ft757ii", &FT757II_MODEL, 75, 75};
-
-// No terminal, but the pauses before the blocks take their real time.
-class PausingConsole final : public HeadlessConsole {
-public:
-    void sleep_ms(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-};
-
-// The simulated radio, paced, on the CAT port for the length of one benchmark, with the model
-// installed.
-class BenchRadio {
-public:
-    explicit BenchRadio(const StatusRadio& radio) {
-        sim_ = std::make_unique<simtest::SimProcess>(std::vector<std::string>{"--pace"}, radio.sim);
-        if (!sim_->started()) return;
-        setenv("TORVA_COM1", sim_->device().c_str(), 1);
-        ok_ = serial_open(PORT) == 0;
-        console_set(&console_);
-        radio_model_install(*radio.model);
-        radio_driver().link_init();
-        cat_link_active = 1;
-    }
-    ~BenchRadio() {
-        serial_restore_uart(PORT);
-        console_set(nullptr);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    PausingConsole console_;
-    std::unique_ptr<simtest::SimProcess> sim_;
-    bool ok_ = false;
-};
 
 // The line time of blocks sent, each after its pause, of which some are answered.
 double line_seconds(int blocks, int answered, int answer_bytes) {
@@ -99,7 +58,7 @@ constexpr int FRONT_PANEL_WRITES = 4;
 
 void run(benchmark::State& state, const StatusRadio& radio, int (*exchange)(int64_t),
          double reference) {
-    BenchRadio bench(radio);
+    BenchRadio bench(radio.sim, {}, *radio.model);
     if (!bench.ok() || radio_driver().start() != RADIO_DONE) {
         state.SkipWithError("radiosim did not start");
         return;

@@ -6,6 +6,7 @@
 #include "models/ft767/ft767_operations.h"
 
 constexpr int FT767_STATUS_LENGTH = 86;
+constexpr int FT767_BLOCK_DELAY_MS = 25;  // before each block, the status request too
 
 struct Ft767Image {
     uint8_t bytes[FT767_STATUS_LENGTH];
@@ -32,6 +33,9 @@ constexpr uint8_t FT767_FLAG_MEMORY = 0x20;
 constexpr uint8_t FT767_FLAG_VFO_B = 0x10;
 constexpr uint8_t FT767_FLAG_SPLIT = 0x08;
 constexpr uint8_t FT767_FLAG_GEN_COVERAGE = 0x02;
+
+// The bytes the radio answers a command with, once its echo and the status request are through.
+int ft767_reply_length(uint8_t opcode, uint8_t p1);
 
 inline bool ft767_flag(uint8_t flag) {
     return (ft767_image.bytes[FT767_IMAGE_FLAGS] & flag) != 0;

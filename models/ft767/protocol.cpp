@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int BLOCK_DELAY_MS = 25;
 constexpr int SHORT_REPLY = 5, RECORD_REPLY = 8, FRONT_REPLY = 26;
 
 int function_reply_length(uint8_t param) {
@@ -24,12 +23,7 @@ int function_reply_length(uint8_t param) {
 }
 
 int reply_length() {
-    const uint8_t op = cat_opcode;
-    if (op == FT767_OP_CAT || op == FT767_OP_STATUS) return FT767_STATUS_LENGTH;
-    if (op >= 0x02 && op <= 0x09) return SHORT_REPLY;
-    if (op == FT767_OP_FUNCTION) return function_reply_length(cat_params[0]);
-    if (op == FT767_OP_SET_TONE) return FRONT_REPLY;
-    return 0;
+    return ft767_reply_length(cat_opcode, cat_params[0]);
 }
 
 void place_reply(const uint8_t* reply, int len) {
@@ -54,7 +48,7 @@ void fixup_display(int len) {
 
 const CatProtocol FT767_PROTOCOL = {
     .flush = true,
-    .block_delay_ms = BLOCK_DELAY_MS,
+    .block_delay_ms = FT767_BLOCK_DELAY_MS,
     .echo = true,
     .status_request = true,
     .status_request_opcode = FT767_OP_STATUS_REQUEST,
@@ -70,6 +64,14 @@ const CatProtocol FT767_PROTOCOL = {
 };
 
 }  // namespace
+
+int ft767_reply_length(uint8_t opcode, uint8_t p1) {
+    if (opcode == FT767_OP_CAT || opcode == FT767_OP_STATUS) return FT767_STATUS_LENGTH;
+    if (opcode >= 0x02 && opcode <= 0x09) return SHORT_REPLY;
+    if (opcode == FT767_OP_FUNCTION) return function_reply_length(p1);
+    if (opcode == FT767_OP_SET_TONE) return FRONT_REPLY;
+    return 0;
+}
 
 void ft767_driver_init() {
     cat_set_protocol(&FT767_PROTOCOL);
