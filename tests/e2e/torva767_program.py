@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """TORVA767 against radiosim ft767 in a real terminal: the start-up that switches the CAT on,
 probes the band modules and switches it off, the frame with three-digit MHz frequencies, tones
-and the module list, a Front Panel change written inside a CAT on/off bracket, and the way out.
+and the module list, a Front Panel change written inside a CAT on/off bracket, a SnapShot of
+this build's form saved and loaded back, and the way out.
 
     torva767_program.py PATH/TO/TORVA767
 """
@@ -9,6 +10,7 @@ and the module list, a Front Panel change written inside a CAT on/off bracket, a
 import sys
 
 from torva980_session import MENUS, STATUS_REQUEST, App, Radiosim, script
+from torva980_files import snapshot_save_load
 from two_vfo_program import RADIO_ITEMS, quit_program
 
 FT767_MENUS = dict(MENUS)
@@ -62,12 +64,23 @@ def front_panel(app, sim):
     app.wait_gone("[RADIO]")
 
 
+def snapshot(app, work):
+    """Rows of a 10-character frequency text, the mode, the tone and 50 comment characters."""
+    text = snapshot_save_load(app, work).decode("ascii")
+    assert text.startswith("SnapShot  TORVA767/v0.95\r\n\x1a"), text[:40]
+    rows = text.split("\r\n")
+    assert rows[1] == "\x1a014.310.00,1,4," + " " * 50, rows[1]  # VFO-A: USB, 088.5
+    assert rows[2].startswith("007.050.00,0,12,"), rows[2]  # VFO-B: LSB, 123.0
+    assert rows[14] == " 01.000.00" and rows[15] == "  014.200.00", rows[14:16]  # step, clarifier
+
+
 def main(program, sim_path, work):
     sim = Radiosim(sim_path, work, "--modules", "2m", model="ft767")
     app = App(work, FT767_MENUS).start(program, sim.device)
     try:
         check_start(app, sim)
         front_panel(app, sim)
+        snapshot(app, work)
         quit_program(app)
     finally:
         app.stop()
