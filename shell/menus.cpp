@@ -165,7 +165,7 @@ void update_menu() {
     }
     static Pulldown menu(2, 3, labels.data(), "[Update]");
     run_pulldown(&menu.packet, commands);
-    status_frame_show(0);
+    if (shell_model().update_menu_redraws_status) status_frame_show(0);
 }
 
 const MenuHandler menu_handlers[MENU_BAR_COUNT] = {radio_menu, log_menu, exmem_menu, frames_menu,

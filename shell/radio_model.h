@@ -23,6 +23,8 @@ struct ShellModel {
     const char* repeater_item;        // second entry of the Radio menu (not implemented)
     const char* exmem_file_items[2];  // the ExMem File menu: load, save
     std::span<const UpdateItem> update_items;
+    // Leaving the Update menu redraws the status frame.
+    bool update_menu_redraws_status = true;
     // Lines shown after the title box until a key (the state to set the radio to, for a radio
     // that reports nothing back), ended by nullptr; nullptr for none.
     const char* const* startup_notice = nullptr;

@@ -27,6 +27,7 @@ const ShellModel SHELL = {
     .repeater_item = "Repeater Operation",
     .exmem_file_items = {"Load ExMem File", "Save ExMem File"},
     .update_items = FOUR_UPDATE_ITEMS,
+    .update_menu_redraws_status = false,
 };
 
 ExMemEntry row(const char* freq) {
