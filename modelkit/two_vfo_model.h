@@ -19,7 +19,7 @@ constexpr FrameModel two_vfo_frame_model(const MenuItems* modes) {
         .first_channel = 0,
         .comment_length = MODE_ROW_COMMENT_LENGTH,
         .loads_offline = false,
-        .memory_frame_yields = true,
+        .memory_frame_yields = false,
         .status_separator_columns = STATUS_PANEL_SEPARATORS,
         .status_panel = &S.status.panel,
         .status_step_fields = S.status.step_fields,

@@ -19,7 +19,13 @@ const ShellModel SHELL = {
     .exmem_file_items = {"Load ExMems File", "Save ExMems File"},
     .update_items = FOUR_UPDATE_ITEMS,
 };
-const FrameModel FRAMES = two_vfo_frame_model<FT747_RADIO, screens>(&FT747_MODE_MENU);
+// A refresh of the Memory Channel frame leaves the QuickLog frame where it holds the area.
+constexpr FrameModel frame_model_of() {
+    FrameModel frames = two_vfo_frame_model<FT747_RADIO, screens>(&FT747_MODE_MENU);
+    frames.memory_frame_yields = true;
+    return frames;
+}
+const FrameModel FRAMES = frame_model_of();
 const FileModel FILES = two_vfo_file_model("TORVA747/v0.95");
 const ExMemModel EXMEMS = two_vfo_exmem_model<screens>();
 const QuickLogModel QUICKLOG =
