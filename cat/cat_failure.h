@@ -7,3 +7,19 @@ using CatFailureReport = void (*)();
 
 void cat_set_failure_report(CatFailureReport report);  // nullptr restores the default
 void cat_report_failure();
+
+// While it lives, a failure is not reported: the failing operation's -1 alone tells its caller.
+class CatFailuresQuiet {
+public:
+    CatFailuresQuiet();
+    ~CatFailuresQuiet();
+    CatFailuresQuiet(const CatFailuresQuiet&) = delete;
+    CatFailuresQuiet& operator=(const CatFailuresQuiet&) = delete;
+
+    // A failure came while it lived.
+    bool failed() const;
+
+private:
+    CatFailureReport saved_;
+    int before_;
+};

@@ -18,8 +18,10 @@
 #include <cstring>
 #include <ctime>
 #include <cwchar>
+#include <vector>
 
 #include "platform/cp437.h"
+#include "platform/io_watch.h"
 #include "platform/restore.h"
 
 namespace {
@@ -290,13 +292,18 @@ void TerminalConsole::read_input() {
     }
 }
 
+// The keyboard, the signal pipe and the descriptors of the installed watch, whose work runs
+// here, between keys.
 bool TerminalConsole::pump(int wait_ms) {
-    pollfd fds[2] = {{in_fd_, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
-    int n = poll(fds, 2, wait_ms);
+    std::vector<pollfd> fds = {{in_fd_, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
+    IoWatch* watch = io_watch();
+    if (watch) watch->fds_add(fds);
+    int n = poll(fds.data(), fds.size(), wait_ms);
     if (n < 0) return errno == EINTR;
     if (n == 0) return false;
     if (fds[1].revents) handle_signals();
     if (fds[0].revents) read_input();
+    if (watch && fds.size() > 2) watch->fds_ready(fds.data() + 2, fds.size() - 2);
     return true;
 }
 

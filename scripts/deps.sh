@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when run as root;
 # otherwise names the one command to run and stops.
-PACKAGES="cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-dev"
+PACKAGES="cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-dev libhamlib-utils"
 
 missing=""
 for p in $PACKAGES; do

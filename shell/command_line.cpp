@@ -10,9 +10,10 @@
 
 namespace {
 
-enum Keyword { KEYWORD_COM, KEYWORD_BIOS, KEYWORD_DIRECT, KEYWORD_NONE };
-constexpr const char* COMMAND_KEYWORDS[] = {"COM", "BIOS", "DIRECT"};
+enum Keyword { KEYWORD_COM, KEYWORD_BIOS, KEYWORD_DIRECT, KEYWORD_NET, KEYWORD_NONE };
+constexpr const char* COMMAND_KEYWORDS[] = {"COM", "BIOS", "DIRECT", "NET"};
 constexpr int PORT_COUNT = 4;
+constexpr int RIG_SERVER_DEFAULT_PORT = 4532;
 
 Keyword keyword_of(const char* text) {
     for (int k = KEYWORD_COM; k < KEYWORD_NONE; ++k) {
@@ -28,7 +29,18 @@ int port_of(const char* digits) {
     return n >= 1 && n <= PORT_COUNT ? static_cast<int>(n - 1) : -1;
 }
 
+// "" for the default port, ":N" for N in 1..65535; -1 otherwise.
+int net_port_of(const char* text) {
+    if (*text == '\0') return RIG_SERVER_DEFAULT_PORT;
+    if (*text != ':' || text[1] < '0' || text[1] > '9') return -1;
+    char* end = nullptr;
+    const long n = std::strtol(text + 1, &end, 10);
+    return *end == '\0' && n >= 1 && n <= 65535 ? static_cast<int>(n) : -1;
+}
+
 }  // namespace
+
+int rig_server_port = 0;
 
 void usage_exit() {
     std::printf("usage:%s /COM[1,2,3,4] /[BIOS, DIRECT]\n", shell_model().program_name);
@@ -53,6 +65,10 @@ void parse_command_line(int argc, char** argv) {
                 break;
             case KEYWORD_DIRECT:
                 serial_set_direct(1);
+                break;
+            case KEYWORD_NET:
+                rig_server_port = net_port_of(text + std::strlen(COMMAND_KEYWORDS[KEYWORD_NET]));
+                if (rig_server_port < 0) usage_exit();
                 break;
             case KEYWORD_NONE:
                 usage_exit();

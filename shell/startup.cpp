@@ -21,6 +21,7 @@
 #include "shell/menu_bar.h"
 #include "shell/menus.h"
 #include "shell/radio_model.h"
+#include "shell/rig_server.h"
 #include "shell/terminal_session.h"
 
 namespace {
@@ -93,6 +94,7 @@ int shell_main(int argc, char** argv, const RadioModel& model) {
     frame_model().defaults_load();
     if (frame_model().loads_at_start) refresh_from_image();
     status_frame_show(1);
+    rig_server_start();
 
     for (int16_t index = 0;;) menu_loop_pass(&index);
 }

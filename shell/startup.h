@@ -8,9 +8,11 @@ struct RadioModel;
 int shell_main(int argc, char** argv, const RadioModel& model);
 
 // Reads the /COMn, /BIOS and /DIRECT switches (prefix-matched, any case; argv is upper-cased in
-// place) into the serial port layer; the first argument without "/" ends the switches. Anything
-// else: usage_exit.
+// place) into the serial port layer, and /NET or /NET:PORT into rig_server_port; the first
+// argument without "/" ends the switches. Anything else: usage_exit.
 void parse_command_line(int argc, char** argv);
+// The port of the rig-control listener; 0: none (the default).
+extern int rig_server_port;
 // The usage line on standard output, exit code 1. Only before the terminal is taken over.
 [[noreturn]] void usage_exit();
 

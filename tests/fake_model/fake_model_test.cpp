@@ -15,26 +15,11 @@
 #include "radio/push.h"
 #include "radio/status_frame.h"
 #include "shell/startup.h"
-#include "tests/unit/panel_fixture.h"
+#include "tests/fake_model/fake_model_fixture.h"
 
 namespace {
 
-class FakeModel : public testing::Test {
-protected:
-    ProbedConsole con;
-
-    void SetUp() override {
-        screen_state_reset(con);
-        radio_model_install(FAKE_MODEL);
-        fake_radio_reset();
-        frame_model().defaults_load();
-        for (int k = FAKE_CHANNELS; k < MEMORY_TABLE_CAPACITY; ++k)
-            std::strcpy(memory_table[k].freq, "untouched");
-        cat_link_active = 1;
-        refresh_from_image();
-    }
-    void TearDown() override { console_set(nullptr); }
-};
+class FakeModel : public FakeModelTest {};
 
 TEST_F(FakeModel, MemoryFrameShowsEightChannelsOfTenDigits) {
     memory_frame_show(1);
