@@ -41,4 +41,15 @@ struct StatusFrameState {
 };
 
 extern StatusFrameState status_frame_state;
+
+// Open while the operator edits the status or memory frame: a load from the radio would
+// overwrite edits not yet sent, so nothing else loads the frames meanwhile.
+extern int frames_editing;
+class FramesEditing {
+public:
+    FramesEditing() { ++frames_editing; }
+    ~FramesEditing() { --frames_editing; }
+    FramesEditing(const FramesEditing&) = delete;
+    FramesEditing& operator=(const FramesEditing&) = delete;
+};
 extern ExMemEntry memory_table[MEMORY_TABLE_CAPACITY];

@@ -12,7 +12,10 @@
 // Ctrl+W ends the editor without passing the hook and would otherwise stay unsent.
 void front_panel_control() {
     status_frame_show(1);
-    packet_do(frame_model().status_panel, PF_EDIT);
+    {
+        FramesEditing editing;
+        packet_do(frame_model().status_panel, PF_EDIT);
+    }
     packet_do(&root_panel, PF_NOP);
     radio_update_after_status_edit();
 }

@@ -72,7 +72,10 @@ void memory_frame_show(int open) {
 // Ends with a last update in both modes, as Front Panel Control does.
 void memory_channels_command() {
     memory_frame_show(1);
-    packet_do(frame_model().memory_panel, PF_EDIT);
+    {
+        FramesEditing editing;
+        packet_do(frame_model().memory_panel, PF_EDIT);
+    }
     packet_do(&root_panel, PF_NOP);
     radio_update_after_memory_edit();
 }

@@ -21,7 +21,7 @@
 namespace {
 
 // The protocol's error numbers.
-constexpr int RIG_OK = 0, RIG_EINVAL = -1, RIG_EIO = -6, RIG_ENAVAIL = -11;
+constexpr int RIG_OK = 0, RIG_EINVAL = -1, RIG_EIO = -6, RIG_ERJCTED = -9, RIG_ENAVAIL = -11;
 
 // The image is read again only when it is older than this many times the last read took, and
 // never more often than every MIN_REFRESH_MS: the operator's commands keep most of the link.
@@ -29,7 +29,9 @@ constexpr int64_t MIN_REFRESH_MS = 2000;
 constexpr int REFRESH_SHARE = 4;
 int64_t refreshed_at = -1, refresh_cost_ms = 0;
 
+// While the operator edits the frames the image is served as it is.
 void image_refresh_if_stale() {
+    if (frames_editing) return;
     const int64_t now = console().now_ms();
     const int64_t fresh_ms = std::max(MIN_REFRESH_MS, REFRESH_SHARE * refresh_cost_ms);
     if (refreshed_at >= 0 && now - refreshed_at < fresh_ms) return;
@@ -105,8 +107,10 @@ Result get_freq(const Args&) {
 
 // Work on the radio the way the screens do it, the frames redrawn after; a link failure is the
 // client's error, not a box on the operator's screen.
+// While the operator edits the frames a client's set is refused: it would overwrite the edits.
 template <typename Work>
 int radio_work(Work work) {
+    if (frames_editing) return RIG_ERJCTED;
     RadioDriver& radio = radio_driver();
     CatFailuresQuiet quiet;
     radio.hook_before_write();

@@ -62,6 +62,16 @@ TEST_F(RigCommands, SetFrequencyReachesTheRadio) {
     EXPECT_EQ(rig_command("f").text, "7074000\n");
 }
 
+// The operator's edits in the frames are not overwritten: sets wait, reads keep the frames.
+TEST_F(RigCommands, OperatorEditingComesFirst) {
+    FramesEditing editing;
+    std::strcpy(status_frame_state.band_rows[0].freq, "003.500.00");  // typed, not yet sent
+    EXPECT_EQ(rig_command("F 14250000").text, "RPRT -9\n");
+    EXPECT_EQ(rig_command("f").text, "21074000\n");
+    EXPECT_EQ(fake_radio.vfo, "021.074.00");
+    EXPECT_STREQ(status_frame_state.band_rows[0].freq, "003.500.00");
+}
+
 TEST_F(RigCommands, DumpStateEndsWithDone) {
     const std::string reply = rig_command("\\dump_state").text;
     EXPECT_EQ(reply.rfind("1\n2\n0\n", 0), 0u);
