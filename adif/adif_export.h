@@ -1,0 +1,17 @@
+// The command torva-adif [SESSION.LOG [OUT.adi | -]]: the session log (SESSION.LOG in the current
+// directory unless named) as an ADIF file, by default beside it under its name with the extension
+// .adi, or on the standard output for "-". The log is only read; the file is written under a
+// temporary name and renamed into place, so it is never left half-written.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+
+constexpr int ADIF_EXIT_DONE = 0;     // every record converted
+constexpr int ADIF_EXIT_SKIPPED = 1;  // some records skipped, each reported; the rest written
+constexpr int ADIF_EXIT_FAILED = 2;   // a usage error, or a file that could not be read or written
+
+// args without the program's name; out takes the file for "-", err the reports, one a line:
+// LOG:LINE: reason for a record skipped, FILE: the system's error text for a failure.
+int adif_export_main(std::span<const std::string> args, std::ostream& out, std::ostream& err);
