@@ -69,7 +69,7 @@ InstallResult install_put(const fs::path& dest, std::string_view bytes, mode_t m
 }
 
 std::string install_batch_text(int radio, int port) {
-    return std::string("TORVA") + MODEL_SUFFIXES[radio] + " /" + PORT_NAMES[port] + "\n";
+    return install_program_name(radio) + " /" + PORT_NAMES[port] + "\n";
 }
 
 // Runs the program beside the script, as TORVA.BAT runs it from the current directory.
@@ -86,7 +86,7 @@ fs::path install_source_dir() {
 }
 
 std::string install_program_name(int radio) {
-    return std::string("TORVA") + MODEL_SUFFIXES[radio];
+    return install_models().programs[radio];
 }
 
 InstallResult install_files(const fs::path& source_dir, const fs::path& target, bool create,
@@ -96,7 +96,8 @@ InstallResult install_files(const fs::path& source_dir, const fs::path& target, 
     std::error_code ec;
     if (!fs::exists(source, ec))
         return InstallFailure{source.string(),
-                              std::string("the ") + MODEL_NAMES[radio] + " program is not built"};
+                              std::string("the ") + install_models().names[radio] +
+                                  " program is not built"};
     std::string bytes;
     mode_t mode = 0;
     if (InstallResult failure = install_read(source, bytes, mode)) return failure;

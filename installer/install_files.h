@@ -17,7 +17,7 @@ constexpr const char* INSTALL_SCRIPT_NAME = "torva";
 
 // The directory of this program's file, where the radio programs are built beside it.
 std::filesystem::path install_source_dir();
-// TORVA747 .. TORVA980, the program file of model radio.
+// The program file of model radio.
 std::string install_program_name(int radio);
 
 // Reads the program of model radio from source_dir, makes the directory when create is set,

@@ -21,7 +21,7 @@ namespace {
 constexpr int NO = 0, YES = 1;
 constexpr int QUESTION_ROW = 15;
 
-const MenuItems MODEL_ITEMS{MODEL_NAMES};
+MenuItems model_items;  // the names install_models gives
 const MenuItems PORT_ITEMS{PORT_NAMES};
 const char* const YES_NO_NAMES[] = {"No", "Yes", nullptr};
 const MenuItems YES_NO_ITEMS{YES_NO_NAMES};
@@ -32,7 +32,7 @@ Packet radio_label = packet_label(1, 12, "        Primary Radio:");
 Packet port_label = packet_label(1, 13, "     Primary COM port:");
 Packet drive_field = packet_field(P_RSP, 24, 10, install_drive, ".#");
 Packet dir_field = packet_field(P_USP, 24, 11, install_dir, nullptr);
-Packet radio_field = packet_menu(24, 12, &install_radio, &MODEL_ITEMS);
+Packet radio_field = packet_menu(24, 12, &install_radio, &model_items);
 Packet port_field = packet_menu(24, 13, &install_port, &PORT_ITEMS);
 
 Packet* const FORM_SHOW[] = {&drive_label, &dir_label, &radio_label, &port_label, nullptr};
@@ -57,7 +57,8 @@ void install_form_reset() {
     std::memset(install_dir, ' ', INSTALL_DIR_LEN);
     std::memcpy(install_dir, "\\TORVA", 6);
     install_dir[INSTALL_DIR_LEN] = '\0';
-    install_radio = 3;  // FT-767GX
+    model_items.items = install_models().names;
+    install_radio = install_models().first;
     install_port = 0;
     install_correct = NO;
     install_elsewhere = YES;

@@ -8,7 +8,7 @@ constexpr int INSTALL_DIR_LEN = 53;
 
 extern char install_drive[3];                  // "A:", only the letter editable
 extern char install_dir[INSTALL_DIR_LEN + 1];  // blank-padded
-extern int install_radio;                      // into MODEL_NAMES
+extern int install_radio;                      // into install_models()
 extern int install_port;                       // into PORT_NAMES
 extern int install_correct;                    // "Is this correct?": 0 No, 1 Yes
 extern int install_elsewhere;                  // "another directory": 0 No, 1 Yes

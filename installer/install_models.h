@@ -1,14 +1,18 @@
-// The radio models and serial ports the installer offers, in the order of its choices.
+// The radio programs the installer offers, which its main hands it, and the serial ports.
 #pragma once
 
-constexpr int INSTALL_MODEL_COUNT = 5;
-constexpr int INSTALL_PORT_COUNT = 4;
+// Each radio program: its model's name in the choice and the program's file, in the order of
+// the choice, with the one chosen at first.
+struct InstallModels {
+    const char* const* names;     // ended by nullptr, as a choice's items are
+    const char* const* programs;  // as many as names
+    int first;
+};
 
-// Ended by nullptr, as a choice's items are.
-inline constexpr const char* MODEL_NAMES[INSTALL_MODEL_COUNT + 1] = {
-    "FT-747GX", "FT-757GX", "FT-757GX/II", "FT-767GX", "FT-980", nullptr};
-// The program of model k is TORVA + its suffix.
-inline constexpr const char* MODEL_SUFFIXES[INSTALL_MODEL_COUNT] = {"747", "757", "MK2", "767",
-                                                                    "980"};
+const InstallModels& install_models();
+// Before the form is first shown.
+void install_models_set(const InstallModels& models);
+
+constexpr int INSTALL_PORT_COUNT = 4;
 inline constexpr const char* PORT_NAMES[INSTALL_PORT_COUNT + 1] = {"COM1", "COM2", "COM3", "COM4",
                                                                    nullptr};

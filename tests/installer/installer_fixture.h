@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "installer/install_models.h"
+
 class ScratchDir {
 public:
     ScratchDir() {
@@ -74,3 +76,15 @@ inline std::string dir_field(const std::string& text) {
     field.resize(53, ' ');
     return field;
 }
+
+// The installer as its main binds it: the five radio programs, the FT-767GX's first.
+inline const char* const TEST_MODEL_NAMES[] = {"FT-747GX", "FT-757GX", "FT-757GX/II", "FT-767GX",
+                                               "FT-980", nullptr};
+inline const char* const TEST_PROGRAMS[] = {"TORVA747", "TORVA757", "TORVAMK2", "TORVA767",
+                                            "TORVA980"};
+class InstallModelsEnvironment : public testing::Environment {
+public:
+    void SetUp() override { install_models_set({TEST_MODEL_NAMES, TEST_PROGRAMS, 3}); }
+};
+inline const testing::Environment* const INSTALL_MODELS_ENVIRONMENT =
+    testing::AddGlobalTestEnvironment(new InstallModelsEnvironment);
