@@ -43,8 +43,9 @@ public:
     int set_freq_text(const char* text) override {
         return driver_result(ft757_set_freq_text(text));
     }
-    int set_freq_mode(const char* text, int mode) override {
-        return driver_result(ft757_set_freq_mode(text, mode));
+    // The radio has no modes to set.
+    int set_freq_mode(const char* text, int) override {
+        return driver_result(ft757_set_freq_text(text));
     }
     int step_tune(int down, const char* step_text) override {
         return driver_result(ft757_step_tune(down, step_text));

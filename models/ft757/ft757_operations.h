@@ -58,7 +58,6 @@ int ft757_set_clarifier(int op);
 int ft757_set_coverage(int value);  // the record only; nothing is sent
 int ft757_swap_vfo_memory();
 int ft757_set_freq_text(const char* text);
-int ft757_set_freq_mode(const char* text, int mode);  // the mode is not the radio's to take
 int ft757_memory_up();
 int ft757_memory_down();
 int ft757_step_tune(int down, const char* steptext);

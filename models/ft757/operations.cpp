@@ -126,10 +126,6 @@ int ft757_set_freq_text(const char* text) {
     return 0;
 }
 
-int ft757_set_freq_mode(const char* text, int) {
-    return ft757_set_freq_text(text);
-}
-
 int ft757_memory_up() {
     return memory_step(FT757_OP_MEMORY_UP, 1);
 }

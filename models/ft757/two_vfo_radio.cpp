@@ -24,5 +24,5 @@ const TwoVfoRadio FT757_RADIO = {
     .set_coverage = ft757_set_coverage,
     .coverage_in_series = false,
     .set_freq_text = ft757_set_freq_text,
-    .set_row = [](const char* text, int mode, int) { return ft757_set_freq_mode(text, mode); },
+    .set_row = [](const char* text, int, int) { return ft757_set_freq_text(text); },  // no modes
 };
