@@ -18,6 +18,14 @@ namespace {
 // None until the model's driver installs its own: no command goes out before that.
 const CatProtocol* protocol = nullptr;
 
+bool (*interrupt_stop)() = nullptr;
+bool interrupt_fired = false;
+
+bool interrupted() {
+    if (!interrupt_fired && interrupt_stop && interrupt_stop()) interrupt_fired = true;
+    return interrupt_fired;
+}
+
 int transact_failed() {
     if (protocol->report_failure) cat_report_failure();
     return -1;
@@ -27,8 +35,7 @@ int transact_failed() {
 bool status_read_done() {
     uint8_t block[CAT_BLOCK_SIZE];
     std::memcpy(block, cat_block, sizeof block);
-    cat_opcode = protocol->status_read_opcode;
-    cat_params[0] = 0;
+    cat_block_set(protocol->status_read_opcode, 0);
     const bool done = cat_exchange() == 0;
     std::memcpy(cat_block, block, sizeof block);
     return done;
@@ -88,6 +95,7 @@ int cat_read_reply() {
 int cat_exchange() {
     if (protocol == nullptr) return -1;
     if (cat_link_active != 1) return protocol->offline_done ? 0 : -1;
+    if (interrupted()) return -1;
     clock_present();  // the radio may keep the program busy: the screen is shown first
     if (cat_send_block(cat_block) == -1) return -1;
     if (protocol->echo && cat_read_echo() == -1) return -1;
@@ -103,17 +111,21 @@ int cat_transact() {
     return transact_failed();
 }
 
-int cat_command(uint8_t opcode, uint8_t param) {
+void cat_block_set(uint8_t opcode, uint8_t param) {
+    std::memset(cat_block, 0, sizeof cat_block);
     cat_opcode = opcode;
     cat_params[0] = param;
+}
+
+int cat_command(uint8_t opcode, uint8_t param) {
+    cat_block_set(opcode, param);
     return cat_transact();
 }
 
 // The tries are shared: a toggle whose answer was lost is sent again only once a status read
 // shows that the radio did not carry it out.
 int cat_toggle(uint8_t opcode, uint8_t param, int (*state)()) {
-    cat_opcode = opcode;
-    cat_params[0] = param;
+    cat_block_set(opcode, param);
     if (protocol == nullptr || cat_link_active != 1 || !protocol->status_read)
         return cat_transact();
     const int before = state();
@@ -129,4 +141,18 @@ int cat_toggle(uint8_t opcode, uint8_t param, int (*state)()) {
         if (state() != before) return 0;
     }
     return transact_failed();
+}
+
+CatInterrupt::CatInterrupt(bool (*stop)()) {
+    interrupt_stop = stop;
+    interrupt_fired = false;
+}
+
+CatInterrupt::~CatInterrupt() {
+    interrupt_stop = nullptr;
+    interrupt_fired = false;
+}
+
+bool CatInterrupt::fired() const {
+    return interrupt_fired;
 }

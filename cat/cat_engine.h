@@ -37,8 +37,8 @@ void cat_set_protocol(const CatProtocol* protocol);
 // 1 = commands go to the radio; 0 = offline (see CatProtocol::offline_done).
 extern int cat_link_active;
 
-// The command block: opcode, then four parameter bytes. Parameter bytes carry over from one
-// command to the next; cat_command overwrites only the first.
+// The command block: opcode, then four parameter bytes. Each command sets the whole block:
+// nothing carries over from the command before.
 extern uint8_t cat_block[CAT_BLOCK_SIZE];
 inline uint8_t& cat_opcode = cat_block[0];
 inline uint8_t* const cat_params = cat_block + 1;
@@ -48,6 +48,8 @@ extern uint8_t reply_raw[CAT_REPLY_CAPACITY];
 extern uint8_t reply_reversed[CAT_REPLY_CAPACITY];
 extern int reply_len;
 
+// The block of a command with one parameter byte, the other three zero.
+void cat_block_set(uint8_t opcode, uint8_t param);
 // 0 done, -1 failed (reported once the tries are spent).
 int cat_command(uint8_t opcode, uint8_t param);
 int cat_transact();
@@ -58,6 +60,18 @@ int cat_exchange();
 // among the tries.
 int cat_toggle(uint8_t opcode, uint8_t param, int (*state)());
 int cat_send_block(const uint8_t* block);
+
+// While one lives, every exchange first asks stop(): true ends that exchange as a failure before
+// anything goes out, and so every later one of the command.
+class CatInterrupt {
+public:
+    explicit CatInterrupt(bool (*stop)());
+    ~CatInterrupt();
+    CatInterrupt(const CatInterrupt&) = delete;
+    CatInterrupt& operator=(const CatInterrupt&) = delete;
+
+    bool fired() const;
+};
 int cat_read_echo();
 int cat_send_status_request();
 int cat_read_reply();

@@ -57,6 +57,9 @@ public:
     // Around work on the radio (Step-Tune, a scan, the update commands and every push write).
     virtual void hook_before_write() {}
     virtual void hook_after_write() {}
+    // Whether hook_before_write, starting a command series, reads the whole status: a read of
+    // the radio then needs nothing more.
+    virtual bool hook_reads_status() { return false; }
     // Before "Image -> Radio Update": a radio known only by the record its driver keeps forgets
     // the frequencies in it, so that every row is written again.
     virtual void forget_frequencies() {}
@@ -72,6 +75,8 @@ public:
     virtual int select(SlotCode slot) = 0;
     virtual int select_memory(SlotCode slot) = 0;
     virtual int set_freq_text(const char* text) = 0;
+    // Whether the radio can be tuned to the text's frequency; no radio traffic.
+    virtual bool freq_tunable(const char*) { return true; }
     virtual int set_freq_mode(const char* text, int mode) = 0;
     // The frequency, mode and tone of a whole row; a radio without tones takes the first two.
     virtual int set_freq_mode_tone(const char* text, int mode, int) {

@@ -2,6 +2,7 @@
 
 #include "cat/cat_engine.h"
 #include "cat/radio_driver.h"
+#include "cat/radio_job.h"
 #include "memories/exmem_frame.h"
 #include "memories/exmem_list_ops.h"
 #include "panel/box.h"
@@ -47,14 +48,10 @@ bool scan_step(bool (*step)()) {
     return true;
 }
 
-// From the box opening to its closing; the box also closes when a radio failure abandons the
-// scan.
-void scan_run(int mode) {
-    WindowScope scope;
-    cursor_hide();
-    packet_do(&scan_panel, PF_SHOW);
+// The scan itself, one radio job from the first step to the last.
+void scan_job(int mode) {
     RadioDriver& radio = radio_driver();
-    radio.hook_before_write();
+    RadioJob job;
     radio.select(radio.slots.vfo);
     const FreqText saved_freq = radio.freq_text(radio.slots.display);
     const int saved_mode = radio.mode(radio.slots.display);
@@ -83,7 +80,15 @@ void scan_run(int mode) {
                 break;
         }
     }
-    radio.hook_after_write();
+}
+
+// From the box opening to its closing; the box also closes when a radio failure abandons the
+// scan.
+void scan_run(int mode) {
+    WindowScope scope;
+    cursor_hide();
+    packet_do(&scan_panel, PF_SHOW);
+    scan_job(mode);
     cursor_show();
     packet_do(&window, PF_SHOW);
 }

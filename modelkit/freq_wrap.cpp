@@ -24,6 +24,11 @@ bool freq_in_range(const uint8_t* bcd4, const FreqRange& range) {
     return std::memcmp(bcd4, range.low, 4) >= 0 && std::memcmp(bcd4, range.high, 4) < 0;
 }
 
+bool freq_text_in_range(const char* text, const FreqRange& range) {
+    uint8_t bcd4[4];
+    return text && freq_text_to_bcd(text, bcd4) && freq_in_range(bcd4, range);
+}
+
 // A wrap up that lands below the range steps again until it is in.
 int freq_step_wrapped(uint8_t* bcd4, const uint8_t* step, int down, const FreqRange& range) {
     for (int steps = 0; steps < STEP_LIMIT; ++steps) {

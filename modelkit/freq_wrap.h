@@ -10,6 +10,8 @@ struct FreqRange {
 constexpr FreqRange HF_RANGE = {{0x00, 0x01, 0x00, 0x00}, {0x03, 0x00, 0x00, 0x00}};  // from 0.1
 
 bool freq_in_range(const uint8_t* bcd4, const FreqRange& range = HF_RANGE);
+// A frequency text that reads and lies in the range.
+bool freq_text_in_range(const char* text, const FreqRange& range = HF_RANGE);
 // One step up or down: up past 30 MHz to the bottom, down below the range to between 29 and
 // 30 MHz. 0, or -1 when the step never comes back into the range.
 int freq_step_wrapped(uint8_t* bcd4, const uint8_t* step, int down,

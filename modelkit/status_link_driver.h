@@ -3,6 +3,7 @@
 #pragma once
 
 #include "cat/radio_driver.h"
+#include "modelkit/freq_wrap.h"
 #include "modelkit/status_link.h"
 
 class StatusLinkDriver : public RadioDriver {
@@ -18,4 +19,6 @@ public:
     int read_status() override { return series_read_status() == -1 ? RADIO_FAILED : 0; }
     void hook_before_write() override { series_hook_before_write(); }
     void hook_after_write() override { series_hook_after_write(); }
+    bool hook_reads_status() override { return true; }  // a series starts with the status
+    bool freq_tunable(const char* text) override { return freq_text_in_range(text); }
 };

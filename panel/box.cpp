@@ -23,8 +23,10 @@ const BoxStyle box_styles[6] = {
 
 namespace {
 
+// A window's packet owns its saved cells; a pull-down (packet nullptr) owns its own.
 struct OpenWindow {
     Packet* packet;
+    uint8_t* saved;
     int left, top, right, bottom;
 };
 std::vector<OpenWindow> open_windows;
@@ -40,8 +42,12 @@ void box_line(int left, int row, int width, uint8_t first, uint8_t middle, uint8
 }
 
 void window_close(const OpenWindow& w) {
-    screen_restore_rect(w.left, w.top, w.right, w.bottom, w.packet->saved.get());
-    w.packet->saved.reset();
+    screen_restore_rect(w.left, w.top, w.right, w.bottom, w.saved);
+    if (w.packet) w.packet->saved.reset();
+}
+
+size_t rect_bytes(const OpenWindow& w) {
+    return static_cast<size_t>(w.bottom - w.top + 1) * 2 * (w.right - w.left + 1);
 }
 
 }  // namespace
@@ -104,13 +110,39 @@ int SHOW_WIN() {
         return 1;
     }
     screen_save_rect(left, top, right, bottom, p->saved.get());
-    open_windows.push_back({p, left, top, right, bottom});
+    open_windows.push_back({p, p->saved.get(), left, top, right, bottom});
     draw_box(left, top, right, bottom, p->frame->style, 1);
     return 1;
 }
 
 size_t windows_open_count() {
     return open_windows.size();
+}
+
+void windows_cover(uint8_t* saved, int left, int top, int right, int bottom) {
+    open_windows.push_back({nullptr, saved, left, top, right, bottom});
+}
+
+void windows_uncover(const uint8_t* saved) {
+    std::erase_if(open_windows, [saved](const OpenWindow& w) { return w.saved == saved; });
+}
+
+// The windows are lifted top down, each keeping how it looks; the drawing lands on the screen
+// beneath them all; then each, bottom up, saves what is now beneath it and is put back.
+void windows_draw_beneath(void (*draw)()) {
+    std::vector<std::vector<uint8_t>> looks(open_windows.size());
+    for (size_t i = open_windows.size(); i-- > 0;) {
+        const OpenWindow& w = open_windows[i];
+        looks[i].resize(rect_bytes(w));
+        screen_save_rect(w.left, w.top, w.right, w.bottom, looks[i].data());
+        screen_restore_rect(w.left, w.top, w.right, w.bottom, w.saved);
+    }
+    draw();
+    for (size_t i = 0; i < open_windows.size(); ++i) {
+        const OpenWindow& w = open_windows[i];
+        screen_save_rect(w.left, w.top, w.right, w.bottom, w.saved);
+        screen_restore_rect(w.left, w.top, w.right, w.bottom, looks[i].data());
+    }
 }
 
 void windows_close_to(size_t count) {

@@ -20,6 +20,14 @@ void not_implemented_box();
 // opened since it was made that is still open (a command abandoned by an error).
 size_t windows_open_count();
 void windows_close_to(size_t count);
+// A pull-down covering a rectangle whose cells it saved (and puts back itself), on top of the
+// windows, until it is uncovered.
+void windows_cover(uint8_t* saved, int left, int top, int right, int bottom);
+void windows_uncover(const uint8_t* saved);
+// Draws beneath the open windows and pull-downs: what draw writes where one of them covers the
+// screen goes into its saved cells, so that they stay on top as they were and put the new
+// cells back when they close.
+void windows_draw_beneath(void (*draw)());
 class WindowScope {
 public:
     WindowScope() : depth_(windows_open_count()) {}

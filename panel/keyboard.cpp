@@ -16,6 +16,8 @@ bool highlight_on = false;
 namespace {
 
 CursorShape saved_shape{0, 0};
+KeyIdleWork idle_work = nullptr;
+int64_t key_at_ms = 0;
 uint8_t highlight_saved = 0x0F;
 
 }  // namespace
@@ -50,22 +52,30 @@ void highlight_end() {
 
 void set_highlight_attr(uint8_t a) { highlight_attr = a; }
 
+void key_idle_work_install(KeyIdleWork work) { idle_work = work; }
+
 KeyCode read_key() { return read_key_within(-1); }
 
 KeyCode read_key_within(int ms) {
     const int64_t until = console().now_ms() + ms;
     for (;;) {
+        const bool more = idle_work && !console().key_waiting() && idle_work();
         clock_present();
-        int wait_ms = clock_poll();
+        int wait_ms = more ? 0 : clock_poll();
         if (ms >= 0) {
             const int64_t left = until - console().now_ms();
             if (left <= 0) return KEY_NONE;
             if (wait_ms < 0 || wait_ms > left) wait_ms = static_cast<int>(left);
         }
         KeyCode key = console().wait_key(wait_ms);
-        if (key != KEY_NONE) return last_key = key;
+        if (key != KEY_NONE) {
+            key_at_ms = console().now_ms();
+            return last_key = key;
+        }
     }
 }
+
+int64_t key_idle_ms() { return console().now_ms() - key_at_ms; }
 
 KeyCode edit_read_key() {
     screen_goto(edit_col + edit_cursor, edit_row);

@@ -171,8 +171,10 @@ class ScreenUnder {
             std::exit(1);
         }
         screen_save_rect(left, top, right, bottom, cells_.get());
+        windows_cover(cells_.get(), left, top, right, bottom);
     }
     ~ScreenUnder() {
+        windows_uncover(cells_.get());
         cursor_hide();
         screen_restore_rect(left_, top_, right_, bottom_, cells_.get());
         cursor_show();

@@ -8,6 +8,9 @@
 
 #include <cerrno>
 #include <ctime>
+#include <vector>
+
+#include "platform/io_watch.h"
 
 namespace {
 
@@ -148,12 +151,13 @@ SerialIo SerialDevice::wait_for(short events, int64_t deadline_ms) {
     for (;;) {
         if (fd_ < 0) return SerialIo::GONE;
         const int64_t left = deadline_ms - now_ms();
-        pollfd p{fd_, events, 0};
-        const int n = poll(&p, 1, left > 0 ? static_cast<int>(left) : 0);
+        std::vector<pollfd> fds = {{fd_, events, 0}};
+        const int n = io_watch_poll(fds, left > 0 ? static_cast<int>(left) : 0);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL))) return vanished();
-        if (n == 0) return SerialIo::TIMEOUT;
-        return SerialIo::OK;
+        const short revents = fds[0].revents;
+        if (n < 0 || (revents & (POLLHUP | POLLERR | POLLNVAL))) return vanished();
+        if (revents) return SerialIo::OK;
+        if (left <= 0) return SerialIo::TIMEOUT;  // only the watch's descriptors were ready
     }
 }
 

@@ -292,23 +292,22 @@ void TerminalConsole::read_input() {
     }
 }
 
-// The keyboard, the signal pipe and the descriptors of the installed watch, whose work runs
+// The keyboard, the signal pipe and the descriptors of the installed watch, whose I/O runs
 // here, between keys.
 bool TerminalConsole::pump(int wait_ms) {
     std::vector<pollfd> fds = {{in_fd_, POLLIN, 0}, {wake_pipe[0], POLLIN, 0}};
-    IoWatch* watch = io_watch();
-    if (watch) watch->fds_add(fds);
-    int n = poll(fds.data(), fds.size(), wait_ms);
+    int n = io_watch_poll(fds, wait_ms);
     if (n < 0) return errno == EINTR;
     if (n == 0) return false;
     if (fds[1].revents) handle_signals();
     if (fds[0].revents) read_input();
-    if (watch && fds.size() > 2) watch->fds_ready(fds.data() + 2, fds.size() - 2);
     return true;
 }
 
+// Without a key it also comes back when the watch has work for the key wait's idle turn.
 KeyCode TerminalConsole::wait_key(int timeout_ms) {
     int64_t end = timeout_ms < 0 ? -1 : now_ms() + timeout_ms;
+    IoWatch* watch = io_watch();
     while (!decoder_.ready()) {
         int64_t now = now_ms();
         int64_t due = decoder_.deadline();
@@ -317,7 +316,10 @@ KeyCode TerminalConsole::wait_key(int timeout_ms) {
             int64_t d = std::max<int64_t>(due - now, 0);
             wait = wait < 0 ? d : std::min(wait, d);
         }
-        if (pump(static_cast<int>(wait))) continue;
+        if (pump(static_cast<int>(wait))) {
+            if (!decoder_.ready() && watch && watch->woken()) break;
+            continue;
+        }
         now = now_ms();
         if (due >= 0 && now >= due)
             decoder_.timeout(now);  // a quiet wait up to the deadline: the sequence is over
@@ -350,7 +352,7 @@ std::tm TerminalConsole::local_time() {
 void TerminalConsole::sleep_ms(int ms) {
     int64_t end = now_ms() + ms;
     for (int64_t left = ms; left > 0; left = end - now_ms()) {
-        pollfd fd{wake_pipe[0], POLLIN, 0};
-        if (poll(&fd, 1, static_cast<int>(left)) > 0) handle_signals();
+        std::vector<pollfd> fds = {{wake_pipe[0], POLLIN, 0}};
+        if (io_watch_poll(fds, static_cast<int>(left)) > 0 && fds[0].revents) handle_signals();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "cat/cat_engine.h"
 #include "cat/radio_driver.h"
+#include "cat/radio_job.h"
 #include "frames/frames.h"
 #include "panel/progress_row.h"
 #include "radio/frame_state.h"
@@ -91,17 +92,21 @@ ExMemEntry* current_table_entry() {
 
 }  // namespace
 
-int radio_update_from_image() {
-    std::string refused;
-    {
-        Push push(*frame_model().push);  // its progress row is put back before the redraw
-        push.pass();
-        refused = push.check();
-        radio_driver().hook_after_write();  // ends a command series the writes opened
-    }
+std::string radio_push_checked() {
+    RadioJob job(false);  // the writes start a command series where they need one
+    Push push(*frame_model().push);  // its progress row is put back before the redraw
+    push.pass();
+    return push.check();
+}
+
+void radio_push_shown(const std::string& refused) {
     refresh_from_image();
     redraw_frames();
     if (!refused.empty()) radio_report_not_taken(refused.c_str());
+}
+
+int radio_update_from_image() {
+    radio_push_shown(radio_push_checked());
     return RADIO_DONE;
 }
 

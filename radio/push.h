@@ -26,6 +26,11 @@ struct PushModel {
 
 // The push, then the frames refreshed and redrawn.
 int radio_update_from_image();
+// The push alone, as a radio job (nested in the caller's, if any): the names of the writes the
+// radio did not keep, joined by commas.
+std::string radio_push_checked();
+// After a push: the frames refreshed and redrawn, and what the radio did not keep reported.
+void radio_push_shown(const std::string& refused);
 // As radio_update_from_image, after the status frame's memory row is copied into the current
 // channel's table entry, or that entry into the row.
 int radio_update_after_status_edit();

@@ -1,5 +1,6 @@
 // Step-Tune: the arrow keys step the radio's frequency, or its memory channel in memory mode.
 #include "cat/radio_driver.h"
+#include "cat/radio_job.h"
 #include "frames/frames.h"
 #include "panel/box.h"
 #include "panel/keyboard.h"
@@ -55,7 +56,7 @@ void step_tune() {
     cursor_hide();
     packet_do(&step_panel, PF_SHOW);
     RadioDriver& radio = radio_driver();
-    radio.hook_before_write();
+    RadioJob job;
     const FreqText vfo = radio.freq_text(radio.slots.vfo);
     const SlotCode memory = radio.current_memory();
     for (bool done = false; !done;) {
@@ -86,6 +87,5 @@ void step_tune() {
     packet_do(&window, PF_SHOW);
     refresh_from_image();
     redraw_frames();
-    radio.hook_after_write();
     cursor_show();
 }

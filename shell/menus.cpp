@@ -20,6 +20,7 @@
 #include "radio/memory_frame.h"
 #include "radio/status_frame.h"
 #include "radio/update_modes.h"
+#include "shell/at_menus.h"
 #include "shell/radio_model.h"
 #include "shell/startup.h"
 
@@ -40,7 +41,10 @@ struct Pulldown {
 // when the loop arms.
 void pulldown_pass(Packet* menu, std::span<const MenuCommand> commands, bool* done) {
     packet_do(&root_panel, PF_NOP);
-    packet_do(menu, PF_PULD);
+    {
+        AtMenus at_menus;
+        packet_do(menu, PF_PULD);
+    }
     if (last_key == K_ENTER) {
         size_t selection = static_cast<size_t>(*menu->selection);
         if (selection < commands.size()) commands[selection].run();
@@ -175,7 +179,10 @@ void menu_loop_pass(int16_t* index, const MenuHandler* handlers) {
     menu_return_armed = 1;
     try {
         WindowScope windows;
-        menu_bar_select(index);
+        {
+            AtMenus at_menus;
+            menu_bar_select(index);
+        }
         handlers[*index]();
     } catch (const MenuReturn&) {
         menu_return_recover();

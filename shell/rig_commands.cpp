@@ -11,8 +11,12 @@
 #include "cat/cat_engine.h"
 #include "cat/cat_failure.h"
 #include "cat/radio_driver.h"
+#include "cat/radio_job.h"
 #include "frames/frames.h"
+#include "panel/box.h"
+#include "panel/keyboard.h"
 #include "panel/menu.h"
+#include "panel/panel_state.h"
 #include "platform/console.h"
 #include "radio/frame_state.h"
 #include "radio/model.h"
@@ -23,27 +27,27 @@ namespace {
 // The protocol's error numbers.
 constexpr int RIG_OK = 0, RIG_EINVAL = -1, RIG_EIO = -6, RIG_ERJCTED = -9, RIG_ENAVAIL = -11;
 
-// The image is read again only when it is older than this many times the last read took, and
-// never more often than every MIN_REFRESH_MS: the operator's commands keep most of the link.
+// The copy is read again only when it is older than this many times the last read took, never
+// more often than every MIN_REFRESH_MS, only after a client asked, and only once the operator
+// has left the keyboard alone for OPERATOR_IDLE_MS: the operator's commands keep the link.
 constexpr int64_t MIN_REFRESH_MS = 2000;
 constexpr int REFRESH_SHARE = 4;
+constexpr int64_t OPERATOR_IDLE_MS = 1000;
 int64_t refreshed_at = -1, refresh_cost_ms = 0;
+bool refresh_asked = false;
 
-// While the operator edits the frames the image is served as it is.
-void image_refresh_if_stale() {
-    if (frames_editing) return;
-    const int64_t now = console().now_ms();
-    const int64_t fresh_ms = std::max(MIN_REFRESH_MS, REFRESH_SHARE * refresh_cost_ms);
-    if (refreshed_at >= 0 && now - refreshed_at < fresh_ms) return;
-    RadioDriver& radio = radio_driver();
-    CatFailuresQuiet quiet;
-    radio.hook_before_write();
-    radio.read_status();
-    radio.hook_after_write();
-    refreshed_at = console().now_ms();
-    refresh_cost_ms = refreshed_at - now;
+// The frames loaded from the image and drawn beneath the open pull-downs, the running panel
+// left as it was.
+void frames_show_beneath() {
+    PanelStateScope panel;
+    cursor_hide();
     refresh_from_image();
-    redraw_frames();
+    windows_draw_beneath(redraw_frames);
+    cursor_show();
+}
+
+bool key_arrived() {
+    return console().key_waiting();
 }
 
 // A model mode name in the protocol's terms: its name and passband in Hz.
@@ -97,44 +101,56 @@ struct Result {
     std::vector<std::pair<std::string, std::string>> values;
 };
 
-Result get_freq(const Args&) {
-    image_refresh_if_stale();
+// The frequency the radio shows, in Hz; -1 when its text does not read.
+long long display_hz() {
     RadioDriver& radio = radio_driver();
-    const long long hz = hz_of(radio.freq_text(radio.slots.display).text);
+    return hz_of(radio.freq_text(radio.slots.display).text);
+}
+
+Result get_freq(const Args&) {
+    const long long hz = display_hz();
     if (hz < 0) return {RIG_EIO, {}};
     return {RIG_OK, {{"Frequency", std::to_string(hz)}}};
 }
 
-// Work on the radio the way the screens do it, the frames redrawn after; a link failure is the
-// client's error, not a box on the operator's screen.
-// While the operator edits the frames a client's set is refused: it would overwrite the edits.
-template <typename Work>
-int radio_work(Work work) {
-    if (frames_editing) return RIG_ERJCTED;
-    RadioDriver& radio = radio_driver();
-    CatFailuresQuiet quiet;
-    radio.hook_before_write();
-    const int done = work(radio);
-    radio.hook_after_write();
-    refresh_from_image();
-    redraw_frames();
-    if (quiet.failed()) return RIG_EIO;
-    return done == RADIO_DONE ? RIG_OK : RIG_EINVAL;
+// Work on the radio the way the screens do it, as one radio job, the frames shown after; a
+// link failure is the client's error, not a box on the operator's screen. RIG_OK only when
+// took() finds the change in the radio's answer.
+template <typename Work, typename Took>
+int radio_work(Work work, Took took) {
+    int done = RADIO_FAILED;
+    bool failed = false;
+    {
+        CatFailuresQuiet quiet;
+        {
+            RadioJob job;
+            done = work(radio_driver());
+        }
+        failed = quiet.failed();
+    }
+    frames_show_beneath();
+    if (failed) return RIG_EIO;
+    if (done != RADIO_DONE) return RIG_EINVAL;
+    return took() ? RIG_OK : RIG_ERJCTED;
 }
+
+// Within this of the frequency asked, the radio took it at its own resolution.
+constexpr long long FREQ_RESOLUTION_HZ = 100;
 
 Result set_freq(const Args& args) {
     char* end = nullptr;
     const double hz = std::strtod(args.at(0).c_str(), &end);
-    if (args.at(0).empty() || *end != '\0' || !(hz >= 0 && hz < 1e9)) return {RIG_EINVAL, {}};
+    if (*end != '\0' || !(hz >= 0 && hz < 1e9)) return {RIG_EINVAL, {}};
     const long long tens = std::llround(hz / 10);
     char text[32];
     std::snprintf(text, sizeof text, "%03lld.%03lld.%02lld", tens / 100000 % 1000,
                   tens / 100 % 1000, tens % 100);
-    return {radio_work([&](RadioDriver& radio) { return radio.set_freq_text(text); }), {}};
+    if (!radio_driver().freq_tunable(text)) return {RIG_EINVAL, {}};
+    const auto took = [&] { return std::llabs(display_hz() - tens * 10) < FREQ_RESOLUTION_HZ; };
+    return {radio_work([&](RadioDriver& radio) { return radio.set_freq_text(text); }, took), {}};
 }
 
 Result get_mode(const Args&) {
-    image_refresh_if_stale();
     RadioDriver& radio = radio_driver();
     const int index = radio.mode(radio.slots.display);
     const char* const* names = model_modes();
@@ -144,9 +160,16 @@ Result get_mode(const Args&) {
     return {RIG_OK, {{"Mode", mode.name}, {"Passband", std::to_string(mode.passband)}}};
 }
 
+bool is_integer(const std::string& word) {
+    char* end = nullptr;
+    std::strtol(word.c_str(), &end, 10);
+    return !word.empty() && *end == '\0';
+}
+
 // The model's mode of that name; of a wide and a narrow one, the one whose passband is nearer
 // the asked one (the first for none).
 Result set_mode(const Args& args) {
+    if (!is_integer(args.at(1))) return {RIG_EINVAL, {}};
     const int passband = std::atoi(args.at(1).c_str());
     const char* const* names = model_modes();
     int chosen = -1, distance = 0;
@@ -160,9 +183,11 @@ Result set_mode(const Args& args) {
         }
     }
     if (chosen < 0) return {RIG_ENAVAIL, {}};
+    RadioDriver& driver = radio_driver();
+    const auto took = [&] { return driver.mode(driver.slots.display) == chosen; };
     return {radio_work([&](RadioDriver& radio) {
                 return radio.set_freq_mode(radio.freq_text(radio.slots.display).text, chosen);
-            }),
+            }, took),
             {}};
 }
 
@@ -173,7 +198,6 @@ const char* vfo_name() {
 }
 
 Result get_vfo(const Args&) {
-    image_refresh_if_stale();
     return {RIG_OK, {{"VFO", vfo_name()}}};
 }
 
@@ -188,12 +212,13 @@ bool split_on() {
 }
 
 Result get_split(const Args&) {
-    image_refresh_if_stale();
     const char* tx = std::strcmp(vfo_name(), "VFOB") == 0 ? "VFOA" : "VFOB";
     return {RIG_OK, {{"Split", split_on() ? "1" : "0"}, {"TX VFO", split_on() ? tx : vfo_name()}}};
 }
 
+// Split is as the radio has it; changing it goes through the radio's own screens.
 Result set_split(const Args& args) {
+    if (args.at(0) != "0" && args.at(0) != "1") return {RIG_EINVAL, {}};
     return {(args.at(0) == "1") == split_on() ? RIG_OK : RIG_ENAVAIL, {}};
 }
 
@@ -247,21 +272,32 @@ Result dump_state(const Args&) {
     return {RIG_OK, {{"", out.str()}}};
 }
 
+// What a command needs: its arguments, and whether it reads or changes the radio.
+enum class Use { NONE, READS, SETS };
+
 struct Command {
     char short_name;
     const char* long_name;
     Result (*run)(const Args&);
-    bool is_set;
+    bool is_set;   // answered by RPRT alone
+    size_t args;   // arguments it needs
+    Use use;
 };
 
 const Command COMMANDS[] = {
-    {'f', "get_freq", get_freq, false},       {'F', "set_freq", set_freq, true},
-    {'m', "get_mode", get_mode, false},       {'M', "set_mode", set_mode, true},
-    {'v', "get_vfo", get_vfo, false},         {'V', "set_vfo", set_vfo, true},
-    {'s', "get_split_vfo", get_split, false}, {'S', "set_split_vfo", set_split, true},
-    {'t', "get_ptt", get_ptt, false},         {0, "chk_vfo", chk_vfo, false},
-    {0, "dump_state", dump_state, false},     {0, "get_powerstat", get_powerstat, false},
-    {0, "get_lock_mode", get_lock_mode, false},
+    {'f', "get_freq", get_freq, false, 0, Use::READS},
+    {'F', "set_freq", set_freq, true, 1, Use::SETS},
+    {'m', "get_mode", get_mode, false, 0, Use::READS},
+    {'M', "set_mode", set_mode, true, 2, Use::SETS},
+    {'v', "get_vfo", get_vfo, false, 0, Use::READS},
+    {'V', "set_vfo", set_vfo, true, 1, Use::NONE},
+    {'s', "get_split_vfo", get_split, false, 0, Use::READS},
+    {'S', "set_split_vfo", set_split, true, 2, Use::NONE},
+    {'t', "get_ptt", get_ptt, false, 0, Use::NONE},
+    {0, "chk_vfo", chk_vfo, false, 0, Use::NONE},
+    {0, "dump_state", dump_state, false, 0, Use::NONE},
+    {0, "get_powerstat", get_powerstat, false, 0, Use::NONE},
+    {0, "get_lock_mode", get_lock_mode, false, 0, Use::NONE},
 };
 
 const Command* command_of(const std::string& word) {
@@ -288,22 +324,88 @@ std::string reply_of(const Command& c, const Result& r, bool extended, const Arg
     return out;
 }
 
-}  // namespace
-
-RigReply rig_command(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+// One line taken apart: its command (nullptr for none known), its arguments and its form.
+struct Request {
+    std::string word;
+    const Command* command = nullptr;
+    Args args;
     bool extended = false;
+};
+
+Request request_of(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    Request request;
     if (!line.empty() && line.front() == '+') {
-        extended = true;
+        request.extended = true;
         line.remove_prefix(1);
     }
     std::istringstream in{std::string(line)};
-    std::string word;
-    if (!(in >> word)) return {};
-    if (word == "q" || word == "Q") return {"", true};
-    const Command* command = command_of(word);
+    if (!(in >> request.word)) return request;
+    request.command = command_of(request.word);
+    for (std::string w; in >> w;) request.args.words.push_back(w);
+    return request;
+}
+
+}  // namespace
+
+bool rig_line_sets(std::string_view line) {
+    const Request request = request_of(line);
+    return request.command && request.command->use == Use::SETS;
+}
+
+RigReply rig_command(std::string_view line) {
+    const Request request = request_of(line);
+    if (request.word.empty()) return {};
+    if (request.word == "q" || request.word == "Q") return {"", true};
+    const Command* command = request.command;
     if (!command) return {rprt(RIG_EINVAL)};
-    Args args;
-    for (std::string w; in >> w;) args.words.push_back(w);
-    return {reply_of(*command, command->run(args), extended, args)};
+    if (command->use == Use::READS) refresh_asked = true;
+    const Result result = request.args.words.size() < command->args ? Result{RIG_EINVAL, {}}
+                                                                     : command->run(request.args);
+    return {reply_of(*command, result, request.extended, request.args)};
+}
+
+RigReply rig_busy(std::string_view line) {
+    const Request request = request_of(line);
+    if (!request.command) return rig_command(line);
+    return {reply_of(*request.command, {RIG_ERJCTED, {}}, request.extended, request.args)};
+}
+
+bool rig_refresh_due() {
+    if (!refresh_asked || key_idle_ms() < OPERATOR_IDLE_MS) return false;
+    const int64_t fresh_ms = std::max(MIN_REFRESH_MS, REFRESH_SHARE * refresh_cost_ms);
+    return refreshed_at < 0 || console().now_ms() - refreshed_at >= fresh_ms;
+}
+
+// The hook before the work runs inside the interrupt, the one after outside it: a radio whose
+// CAT was switched on for the read has it switched off again.
+void rig_refresh() {
+    refresh_asked = false;
+    const int64_t start = console().now_ms();
+    bool failed = false, stopped = false;
+    {
+        CatFailuresQuiet quiet;
+        {
+            RadioJob job(false);
+            CatInterrupt interrupt(key_arrived);
+            RadioDriver& radio = radio_driver();
+            radio.hook_before_write();
+            if (!radio.hook_reads_status()) radio.read_status();
+            stopped = interrupt.fired();
+        }
+        failed = quiet.failed();
+    }
+    if (stopped) {
+        refresh_asked = true;  // again once the operator pauses
+        return;
+    }
+    refreshed_at = console().now_ms();
+    refresh_cost_ms = refreshed_at - start;
+    if (!failed) frames_show_beneath();
+}
+
+void rig_refresh_reset() {
+    refreshed_at = -1;
+    refresh_cost_ms = 0;
+    refresh_asked = false;
 }

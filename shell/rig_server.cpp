@@ -10,17 +10,33 @@
 #include <cerrno>
 #include <cstring>
 
+#include "cat/radio_job.h"
+#include "panel/keyboard.h"
+#include "platform/console.h"
 #include "platform/screen.h"
+#include "radio/frame_state.h"
+#include "shell/at_menus.h"
 #include "shell/rig_commands.h"
 #include "shell/startup.h"
 
 namespace {
 
-constexpr size_t MAX_CLIENTS = 16;      // a connection beyond them is closed at once
+constexpr size_t MAX_CLIENTS = 16;  // a connection beyond them takes the longest idle one's place
+constexpr int64_t IDLE_LIMIT_MS = 10 * 60 * 1000;  // a client silent this long is closed
 constexpr size_t MAX_LINE = 1024;       // a longer line is an error, and the client is closed
 constexpr size_t MAX_PENDING = 65536;   // a client that stops reading is closed
+constexpr size_t MAX_INPUT = 65536;     // beyond it a client is not read until passes take lines
 constexpr size_t READ_CHUNK = 4096;
 constexpr uint8_t ATTR_ERROR = 0x4F;  // white on red
+
+int64_t now_ms() {
+    return console().now_ms();
+}
+
+// A set may use the radio: the operator is at the menus and no job holds the link.
+bool radio_free_for_clients() {
+    return operator_at_menus() && radio_job_depth() == 0 && !frames_editing;
+}
 
 }  // namespace
 
@@ -55,36 +71,131 @@ RigServer::~RigServer() {
 
 void RigServer::fds_add(std::vector<pollfd>& fds) {
     if (listen_fd_ < 0) return;
+    clients_expire();
     fds.push_back({listen_fd_, POLLIN, 0});
     for (const Client& client : clients_) {
-        const short events = static_cast<short>((client.closing ? 0 : POLLIN) |
+        const bool reads = !client.closing && client.in.size() < MAX_INPUT;
+        const short events = static_cast<short>((reads ? POLLIN : 0) |
                                                 (client.out.empty() ? 0 : POLLOUT));
         fds.push_back({client.fd, events, 0});
     }
 }
 
+// I/O first, then one pass that answers what needs no radio; a set that may run once the key
+// wait has its idle turn wakes it.
 void RigServer::fds_ready(const pollfd* fds, size_t count) {
-    std::vector<int> gone;
+    std::vector<uint64_t> gone;
     for (size_t i = 0; i < count; ++i) {
         if (!fds[i].revents) continue;
         if (fds[i].fd == listen_fd_) {
             clients_accept();
             continue;
         }
-        auto client = std::find_if(clients_.begin(), clients_.end(),
-                                   [&](const Client& c) { return c.fd == fds[i].fd; });
-        if (client == clients_.end()) continue;
-        bool keep = true;
-        if (fds[i].revents & (POLLERR | POLLNVAL)) keep = false;
+        Client* client = client_of_fd(fds[i].fd);
+        if (!client) continue;
+        bool keep = !(fds[i].revents & (POLLERR | POLLNVAL));
         if (keep && (fds[i].revents & (POLLIN | POLLHUP))) keep = client_read(*client);
         if (keep && !client->out.empty()) keep = client_write(*client);
-        if (keep && client->closing && client->out.empty()) keep = false;
-        if (!keep) gone.push_back(client->fd);
+        if (!keep) gone.push_back(client->id);
     }
-    for (int fd : gone) {
-        close(fd);
-        std::erase_if(clients_, [fd](const Client& c) { return c.fd == fd; });
+    clients_drop(gone);
+    if (serve(false)) woken_ = true;
+}
+
+bool RigServer::woken() {
+    const bool was = woken_;
+    woken_ = false;
+    return was;
+}
+
+bool RigServer::serve(bool radio_free) {
+    std::vector<uint64_t> order;
+    for (size_t k = 0; k < clients_.size(); ++k)
+        order.push_back(clients_[(next_ + k) % clients_.size()].id);
+    if (!clients_.empty()) next_ = (next_ + 1) % clients_.size();
+    bool left = false;
+    std::vector<uint64_t> gone;
+    for (uint64_t id : order) {
+        if (!client_serve(id, radio_free)) left = true;
+        Client* client = client_of_id(id);
+        if (!client) continue;
+        if (!client->busy && !client->closing && client->in.find('\n') != std::string::npos)
+            left = true;
+        bool keep = client->out.size() <= MAX_PENDING;
+        if (keep && !client->out.empty()) keep = client_write(*client);
+        if (!keep || (client->closing && client->out.empty())) gone.push_back(id);
     }
+    clients_drop(gone);
+    return left;
+}
+
+// The set's line leaves the buffer before it runs, and the client is busy meanwhile: the passes
+// of the waits inside the job leave it alone, so its lines are answered in order.
+bool RigServer::client_serve(uint64_t id, bool& radio_free) {
+    Client* client = client_of_id(id);
+    if (!client || client->busy || client->closing) return true;
+    const size_t end = client->in.find('\n');
+    if (end == std::string::npos) return true;
+    if (end > MAX_LINE) {
+        client->in.clear();
+        client->out += "RPRT -1\n";
+        client->closing = true;
+        return true;
+    }
+    const std::string line = client->in.substr(0, end);
+    RigReply reply;
+    if (!rig_line_sets(line)) {
+        reply = rig_command(line);
+    } else if (!operator_at_menus()) {
+        reply = rig_busy(line);
+    } else if (!radio_free || !radio_free_for_clients()) {
+        return false;
+    } else {
+        radio_free = false;
+        client->in.erase(0, end + 1);
+        client->busy = true;
+        reply = rig_command(line);
+        client = client_of_id(id);  // the job's waits served the others meanwhile
+        if (!client) return true;
+        client->busy = false;
+        client->out += reply.text;
+        client->closing = reply.close;
+        client->active_ms = now_ms();
+        return true;
+    }
+    client->in.erase(0, end + 1);
+    client->out += reply.text;
+    client->closing = reply.close;
+    client->active_ms = now_ms();
+    return true;
+}
+
+RigServer::Client* RigServer::client_of_fd(int fd) {
+    for (Client& client : clients_)
+        if (client.fd == fd) return &client;
+    return nullptr;
+}
+
+RigServer::Client* RigServer::client_of_id(uint64_t id) {
+    for (Client& client : clients_)
+        if (client.id == id) return &client;
+    return nullptr;
+}
+
+void RigServer::clients_drop(const std::vector<uint64_t>& ids) {
+    for (uint64_t id : ids) {
+        Client* client = client_of_id(id);
+        if (!client || client->busy) continue;  // a busy one goes once its job is done
+        close(client->fd);
+        std::erase_if(clients_, [id](const Client& c) { return c.id == id; });
+    }
+}
+
+void RigServer::clients_expire() {
+    std::vector<uint64_t> idle;
+    for (const Client& client : clients_)
+        if (now_ms() - client.active_ms >= IDLE_LIMIT_MS) idle.push_back(client.id);
+    clients_drop(idle);
 }
 
 void RigServer::clients_accept() {
@@ -92,34 +203,36 @@ void RigServer::clients_accept() {
         const int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) return;
         if (clients_.size() >= MAX_CLIENTS) {
-            close(fd);
-            continue;
+            const auto idlest = std::min_element(
+                clients_.begin(), clients_.end(), [](const Client& a, const Client& b) {
+                    return !a.busy && (b.busy || a.active_ms < b.active_ms);
+                });
+            if (idlest->busy) {
+                close(fd);
+                continue;
+            }
+            clients_drop({idlest->id});
         }
-        clients_.push_back({fd, {}, {}});
+        clients_.push_back({next_id_++, fd, now_ms(), {}, {}});
     }
 }
 
-// Each whole line is served at once; the rest waits for its line end.
+// What arrived is kept until a pass takes its lines.
 bool RigServer::client_read(Client& client) {
     char buffer[READ_CHUNK];
     const ssize_t n = recv(client.fd, buffer, sizeof buffer, 0);
     if (n == 0) return false;
     if (n < 0) return errno == EAGAIN || errno == EINTR;
     client.in.append(buffer, static_cast<size_t>(n));
-    size_t start = 0;
-    for (size_t end; !client.closing && (end = client.in.find('\n', start)) != std::string::npos;
-         start = end + 1) {
-        const RigReply reply = rig_command(std::string_view(client.in).substr(start, end - start));
-        client.out += reply.text;
-        client.closing = reply.close;
-    }
-    client.in.erase(0, start);
-    if (client.in.size() > MAX_LINE) {
+    client.active_ms = now_ms();
+    const size_t end = client.in.rfind('\n');
+    const size_t tail = end == std::string::npos ? client.in.size() : client.in.size() - end - 1;
+    if (tail > MAX_LINE) {
         client.in.clear();
         client.out += "RPRT -1\n";
         client.closing = true;
     }
-    return client.out.size() <= MAX_PENDING;
+    return true;
 }
 
 bool RigServer::client_write(Client& client) {
@@ -129,14 +242,29 @@ bool RigServer::client_write(Client& client) {
     return true;
 }
 
+namespace {
+
+RigServer* running = nullptr;
+
+// Clients first, one job at most; a read of the radio only when none is left waiting.
+bool rig_server_idle_turn() {
+    const bool free = radio_free_for_clients();
+    const bool more = running->serve(free);
+    if (free && !more && rig_refresh_due()) rig_refresh();
+    return more;
+}
+
+}  // namespace
+
 void rig_server_start() {
     if (rig_server_port == 0) return;
     static RigServer server(rig_server_port);
     if (server.ok()) {
+        running = &server;
         io_watch_install(&server);
+        key_idle_work_install(rig_server_idle_turn);
         return;
-    }
-    const ScreenInfo before = screen_info();
+    }    const ScreenInfo before = screen_info();
     screen_window(1, 1, SCREEN_COLS, SCREEN_ROWS);
     screen_goto(1, SCREEN_ROWS);
     screen_set_attr(ATTR_ERROR);

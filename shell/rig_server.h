@@ -1,7 +1,10 @@
-// The rig-control listener: TCP on the loopback address only, several clients at once, each
-// command line served between the operator's keys by rig_command.
+// The rig-control listener: TCP on the loopback address only, several clients at once. Its I/O
+// runs in every wait of the program; reads are answered there at once, one line per client per
+// pass, round robin. A set runs as a radio job only in a key wait's idle turn while the operator
+// is at the menus, one job per pass; while the operator is inside a command it is refused at once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,28 +22,47 @@ public:
     bool ok() const { return listen_fd_ >= 0; }
     const std::string& error() const { return error_; }
     int port() const { return port_; }
+    size_t clients() const { return clients_.size(); }
 
     void fds_add(std::vector<pollfd>& fds) override;
     void fds_ready(const pollfd* fds, size_t count) override;
+    bool woken() override;
+
+    // One pass over the clients; radio_free: a set may run now (at most one). True when lines
+    // are left for another pass.
+    bool serve(bool radio_free);
 
 private:
     struct Client {
+        uint64_t id;  // unique for the run, unlike descriptors
         int fd;
+        int64_t active_ms;  // when it last sent something, or connected
         std::string in, out;
         bool closing = false;  // close once out is sent
+        bool busy = false;     // its set is running
     };
 
+    Client* client_of_fd(int fd);
+    Client* client_of_id(uint64_t id);
     void clients_accept();
+    void clients_expire();
+    void clients_drop(const std::vector<uint64_t>& ids);
     // false: the client is to be closed now.
     bool client_read(Client& client);
     bool client_write(Client& client);
+    // The client's next whole line answered, or refused; false when it waits for the radio.
+    bool client_serve(uint64_t id, bool& radio_free);
 
     int listen_fd_ = -1;
     int port_ = 0;
     std::vector<Client> clients_;
+    uint64_t next_id_ = 1;
+    size_t next_ = 0;  // the client a pass starts with
+    bool woken_ = false;
     std::string error_;
 };
 
-// With a port from the command line, the listener for the rest of the run. A port that cannot
-// be taken is one line on the bottom row, and the program goes on without it.
+// With a port from the command line, the listener for the rest of the run, its idle turn in the
+// key waits. A port that cannot be taken is one line on the bottom row, and the program goes on
+// without it.
 void rig_server_start();

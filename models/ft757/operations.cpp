@@ -109,6 +109,10 @@ int ft757_swap_vfo_memory() {
 }
 
 // In memory mode the channel is written through the VFO; those steps go on whatever each gives.
+bool ft757_freq_tunable(const char* text) {
+    return freq_text_in_range(text, FT757_RANGE);
+}
+
 int ft757_set_freq_text(const char* text) {
     uint8_t freq[4];
     if (!text || !freq_text_to_bcd(text, freq) || !freq_in_range(freq, FT757_RANGE)) return -1;

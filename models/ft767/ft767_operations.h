@@ -56,6 +56,8 @@ int ft767_set_split(int op);
 int ft767_set_clarifier(int op);
 int ft767_set_coverage(int gen);
 int ft767_set_freq_text(const char* text);
+// HF, or the band of an installed module.
+bool ft767_freq_tunable(const char* text);
 int ft767_set_freq_mode_tone(const char* text, int mode, int tone);
 int ft767_step_tune(int down, const char* steptext);
 void ft767_probe_modules();

@@ -1,5 +1,7 @@
 #include "models/ft980/ft980_driver.h"
+#include "models/ft980/ft980_image.h"
 #include "models/ft980/ft980_operations.h"
+#include "panel/convert.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ public:
     int select(SlotCode slot) override { return radio_select(slot); }
     int select_memory(SlotCode slot) override { return radio_select_memory(slot); }
     int set_freq_text(const char* text) override { return radio_set_freq_text(text); }
+    bool freq_tunable(const char* text) override {
+        uint8_t freq[4];
+        return text && freq_text_to_bcd(text, freq) && freq_in_radio_range(freq);
+    }
     int set_freq_mode(const char* text, int mode) override {
         return radio_set_freq_mode(text, mode);
     }

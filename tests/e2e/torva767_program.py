@@ -58,7 +58,7 @@ def front_panel(app, sim):
     # the CAT off again.
     sent = commands(sim.blocks()[before:])
     assert sent[0].startswith("00 00") and sent[-1].startswith("00 01"), sent
-    want = ["08 01 43 10 00", "0A 11 43 10 00", "0C 08 85 00 00"]
+    want = ["08 01 43 10 00", "0A 11 00 00 00", "0C 08 85 00 00"]
     assert [b for b in sent if b in want] == want, sent
     app.send("Escape")
     app.wait_gone("[RADIO]")

@@ -53,9 +53,9 @@ def bcd(freq):
 
 def tune(freq, mode):
     """What tuning a frequency and mode in VFO operation sends: the frequency, then the mode,
-    whose block keeps the frequency's last three parameter bytes."""
+    whose block has no parameter but the mode's."""
     params = bcd(freq)
-    return exchange(f"08 {params}") + exchange(f"0A {16 + mode:02X}{params[2:]}")
+    return exchange(f"08 {params}") + exchange(f"0A {16 + mode:02X} 00 00 00")
 
 
 def leave_menus(app, *titles):

@@ -50,7 +50,7 @@ def delayed_update(app, sim):
     # Only the HAM row differs: its VFO selected, the frequency, the row's mode. The clarifier
     # is off already, so switching it off sends nothing.
     want = START_UP + exchange("0A 22 00 00 00") + exchange("08 01 42 50 00") + \
-        exchange("0A 11 42 50 00")
+        exchange("0A 11 00 00 00")
     assert sim.wait_blocks(len(want)) == want, sim.blocks()
     lines = app.wait_text("RX 14.250.00 USB")
     assert "TX 14.250.00 USB" in lines[TX_ROW - 1], lines[TX_ROW - 1]
@@ -67,8 +67,8 @@ def automatic_update(app, sim):
     assert sim.blocks() == sent, "moving through unchanged fields or typing sent something"
     leave_field(app)
     # Leaving the HAM frequency field sent it at once, with the editor still running.
-    want = sent + exchange("0A 22 42 50 00") + exchange("08 01 43 00 00") + \
-        exchange("0A 11 43 00 00")
+    want = sent + exchange("0A 22 00 00 00") + exchange("08 01 43 00 00") + \
+        exchange("0A 11 00 00 00")
     assert sim.wait_blocks(len(want)) == want, sim.blocks()
     app.wait_text("RX 14.300.00 USB")
     assert "[RADIO]" not in "".join(app.screen()), "the editor ended"

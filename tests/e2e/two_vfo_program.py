@@ -91,7 +91,7 @@ def front_panel(app, sim):
     app.wait_text("[RADIO]")
     # A new series, the clarifier off, VFO-A selected, its frequency, its mode.
     want = SERIES_START + SERIES_START + ["09 00 00 00 00", "05 00 00 00 00", "0A 01 43 10 00",
-                                          "0C 01 43 10 00"]
+                                          "0C 01 00 00 00"]
     assert sim.wait_blocks(len(want)) == want, sim.blocks()
     app.wait_text("RX 14.310.00 USB")
     app.send("Escape")

@@ -138,9 +138,9 @@ TEST_F(EngineLink, CommandWithoutAnswerIsDoneOnceSent) {
     start(LISTENING);
     peer.write_now({0xEE, 0xEE});  // stale bytes are flushed, not taken as an answer
     usleep(20000);
-    cat_params[1] = 0x42;
+    cat_params[1] = 0x42;  // left by the command before: never sent again
     EXPECT_EQ(cat_command(0x0A, 0x01), 0);
-    EXPECT_EQ(peer.receive(200), (Bytes{0x00, 0x00, 0x42, 0x01, 0x0A}));
+    EXPECT_EQ(peer.receive(200), (Bytes{0x00, 0x00, 0x00, 0x01, 0x0A}));
     EXPECT_EQ(reports, 0);
     EXPECT_EQ(fixups, 1);
 }

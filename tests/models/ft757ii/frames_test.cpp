@@ -61,20 +61,20 @@ const PushCase PUSH_CASES[] = {
      {},
      [] { std::strcpy(s.band_rows[1].freq, "07.001.00"); },
      joined(SERIES_START, {"09 00 00 00 00", "05 01 00 00 00", "0A 00 70 01 00",
-                           "0C 00 70 01 00", "05 00 70 01 00"})},
+                           "0C 00 00 00 00", "05 00 00 00 00"})},
     // Channel 3 written in memory mode: its frequency and then its mode, each through the VFO.
     {"memory_in_memory_mode",
      {"--mode", "mem", "--channel", "3"},
      [] { std::strcpy(memory_table[3].freq, "07.050.00"); },
      joined(SERIES_START,
             {"09 00 00 00 00", "02 03 00 00 00", "06 00 00 00 00", "0A 01 42 00 00",
-             "0C 01 42 00 00", "0B 00 42 00 00", "0A 00 70 50 00", "0B 00 70 50 00",
-             "02 03 70 50 00", "06 00 70 50 00", "0A 01 42 00 00", "0C 01 42 00 00",
-             "0B 00 42 00 00", "0C 02 42 00 00", "0B 00 42 00 00", "02 03 42 00 00"})},
+             "0C 01 00 00 00", "0B 00 00 00 00", "0A 00 70 50 00", "0B 00 00 00 00",
+             "02 03 00 00 00", "06 00 00 00 00", "0A 01 42 00 00", "0C 01 00 00 00",
+             "0B 00 00 00 00", "0C 02 00 00 00", "0B 00 00 00 00", "02 03 00 00 00"})},
     {"to_vfo_mode",
      {"--mode", "mem", "--channel", "3"},
      [] { s.band_indicator = 0; },
-     joined(SERIES_START, {"06 00 00 00 00", "0A 01 42 00 00", "0C 01 42 00 00"})},
+     joined(SERIES_START, {"06 00 00 00 00", "0A 01 42 00 00", "0C 01 00 00 00"})},
 };
 
 class Ft757iiPush : public Ft757iiFrames, public testing::WithParamInterface<PushCase> {};

@@ -40,14 +40,14 @@ const PanelCase FRONT_PANEL_CASES[] = {
     {"ham_frequency",
      {},
      keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_ENTER, K_ESC, K_ESC}),
-     {"0A 22 00 00 00", "08 01 42 50 00", "0A 11 42 50 00"}},
+     {"0A 22 00 00 00", "08 01 42 50 00", "0A 11 00 00 00"}},
     // Both VFOs share one mode byte: the GEN row's new mode is written with the GEN VFO, then
     // the HAM row, which now differs, takes its own mode back.
     {"gen_mode",
      {},
      keys_down(1, {K_RIGHT, K_ENTER, K_ESC, K_ESC}),
-     {"0A 21 00 00 00", "08 00 50 00 00", "0A 12 50 00 00", "0A 22 50 00 00", "08 01 42 00 00",
-      "0A 11 42 00 00"}},
+     {"0A 21 00 00 00", "08 00 50 00 00", "0A 12 00 00 00", "0A 22 00 00 00", "08 01 42 00 00",
+      "0A 11 00 00 00"}},
     {"band_to_gen", {}, keys_down(10, {K_LEFT, K_ENTER, K_ESC, K_ESC}), {"0A 21 00 00 00"}},
     {"channel_7",
      {},
@@ -120,7 +120,7 @@ TEST_F(FrontPanel, AutomaticUpdateSendsWhenTheFieldIsLeft) {
     const Keys keys = keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_ENTER, K_ESC, K_ESC});
     keys_push(con, keys);
     front_panel_control();
-    const Lines sent = with_status_requests({"0A 22 00 00 00", "08 01 42 50 00", "0A 11 42 50 00"});
+    const Lines sent = with_status_requests({"0A 22 00 00 00", "08 01 42 50 00", "0A 11 00 00 00"});
     // Nothing until Enter leaves the frequency field; sent before the mode field reads a key.
     const size_t enter = keys.size() - 3;
     for (size_t k = 0; k <= enter; ++k) EXPECT_EQ(lines_at_key[k], 0u) << k;
@@ -137,7 +137,7 @@ TEST_F(FrontPanel, AutomaticUpdateCtrlWStillSends) {
     keys_push(con, keys_down(3, {'1', '4', '2', '5', '0', '0', '0', K_CTRL_W}));
     front_panel_control();
     EXPECT_EQ(since_mark(),
-              with_status_requests({"0A 22 00 00 00", "08 01 42 50 00", "0A 11 42 50 00"}));
+              with_status_requests({"0A 22 00 00 00", "08 01 42 50 00", "0A 11 00 00 00"}));
 }
 
 using MemoryChannels = SimScreens;
@@ -145,11 +145,11 @@ using MemoryChannels = SimScreens;
 // Writing into a memory channel goes through the VFO: select VFO mode, set frequency and mode,
 // store, put the VFO back, back to MEM mode. The frequency and the mode are each stored so.
 Lines channel_3_store() {
-    const Lines store = {"08 02 13 00 00", "0A 13 13 00 00", "0A 29 13 00 00",
-                         "08 01 42 00 00", "0A 11 42 00 00", "0A 1E 42 00 00"};
+    const Lines store = {"08 02 13 00 00", "0A 13 00 00 00", "0A 29 00 00 00",
+                         "08 01 42 00 00", "0A 11 00 00 00", "0A 1E 00 00 00"};
     Lines lines = {"0A 1F 00 00 00"};
     lines.insert(lines.end(), store.begin(), store.end());
-    lines.push_back("0A 1F 42 00 00");
+    lines.push_back("0A 1F 00 00 00");
     lines.insert(lines.end(), store.begin(), store.end());
     return lines;
 }
@@ -162,10 +162,10 @@ struct ChannelEditCase {
 TEST_F(MemoryChannels, EditOtherChannelRadioEndsWhereItWas) {
     Lines from_vfo = {"0A 1E 00 00 00", "0A 03 00 00 00"};
     for (const std::string& line : channel_3_store()) from_vfo.push_back(line);
-    from_vfo.insert(from_vfo.end(), {"0A 05 42 00 00", "0A 1F 42 00 00"});
+    from_vfo.insert(from_vfo.end(), {"0A 05 00 00 00", "0A 1F 00 00 00"});
     Lines from_mem = {"0A 03 00 00 00"};
     for (const std::string& line : channel_3_store()) from_mem.push_back(line);
-    from_mem.push_back("0A 05 42 00 00");
+    from_mem.push_back("0A 05 00 00 00");
     const ChannelEditCase cases[] = {{"vfo", from_vfo}, {"mem", from_mem}};
     for (const ChannelEditCase& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -294,7 +294,7 @@ TEST_F(CatWentOff, ImageToRadioSwitchesOnBeforeWriting) {
     image_to_radio_update();
     EXPECT_EQ(since_mark(), with_status_requests({"01 00 00 00 00", "00 00 00 00 00",
                                                   "0A 22 00 00 00", "08 01 42 50 00",
-                                                  "0A 11 42 50 00"}));
+                                                  "0A 11 00 00 00"}));
     expect_cat_switched_on();
     EXPECT_EQ(sim_freq(IMAGE_HAM_VFO_FREQ), "14.250.00");
 }

@@ -74,8 +74,7 @@ Lines tune_lines(const char* freq, int mode) {
     char set_freq[15], set_mode[15];
     std::snprintf(set_freq, sizeof set_freq, "08 %02X %02X %02X %02X", bcd[0], bcd[1], bcd[2],
                   bcd[3]);
-    std::snprintf(set_mode, sizeof set_mode, "0A %02X %02X %02X %02X", 16 + mode, bcd[1], bcd[2],
-                  bcd[3]);
+    std::snprintf(set_mode, sizeof set_mode, "0A %02X 00 00 00", 16 + mode);
     return with_status_requests({set_freq, set_mode});
 }
 

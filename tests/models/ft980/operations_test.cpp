@@ -36,11 +36,11 @@ void PrintTo(const OperationCase& c, std::ostream* os) {
 const OperationCase OPERATION_CASES[] = {
     {"read_status", VFO_HAM, [] { return radio_read_status(); }, 0, {"01 00 00 00 00"}},
     {"set_freq_bcd", VFO_HAM, set_freq_14_310, 0, {"08 01 43 10 00"}},
-    {"parameters_carry_over",
+    {"parameters_never_carry_over",
      VFO_HAM,
      [] { return set_freq_14_310() == 0 ? radio_set_mode(1) : -1; },
      0,
-     {"08 01 43 10 00", "0A 11 43 10 00"}},
+     {"08 01 43 10 00", "0A 11 00 00 00"}},
     {"set_mode_fm", VFO_HAM, [] { return radio_set_mode(7); }, 0, {"0A 17 00 00 00"}},
     {"set_mode_out_of_range", VFO_HAM, [] { return radio_set_mode(8); }, -1, {}},
     {"set_mode_negative", VFO_HAM, [] { return radio_set_mode(-1); }, -1, {}},
@@ -135,7 +135,7 @@ const OperationCase OPERATION_CASES[] = {
      VFO_GEN,
      [] { return radio_set_freq_mode("07.100.00", 1); },
      0,
-     {"08 00 71 00 00", "0A 11 71 00 00"}},
+     {"08 00 71 00 00", "0A 11 00 00 00"}},
     {"set_freq_mode_bad_text", VFO_GEN, [] { return radio_set_freq_mode("1234.5", 1); }, -1, {}},
     {"store_memory_bad_mode",
      MEM_CH5,
@@ -237,12 +237,12 @@ TEST_F(Composite, FrequencyIntoMemoryThroughTheHamVfo) {
                                 "0A 1F 00 00 00",  // VFO mode
                                 "0A 22 00 00 00",  // ham VFO
                                 "08 01 42 00 00",  // the new frequency
-                                "0A 13 42 00 00",  // the channel's own mode, CWN
-                                "0A 29 42 00 00",  // VFO into memory
+                                "0A 13 00 00 00",  // the channel's own mode, CWN
+                                "0A 29 00 00 00",  // VFO into memory
                                 "08 00 70 50 00",  // the VFO's frequency back
-                                "0A 10 70 50 00",  // and its mode
-                                "0A 21 70 50 00",  // the general-coverage VFO again
-                                "0A 1E 70 50 00",  // MEM mode
+                                "0A 10 00 00 00",  // and its mode
+                                "0A 21 00 00 00",  // the general-coverage VFO again
+                                "0A 1E 00 00 00",  // MEM mode
                             }));
     const simtest::Bytes image = sim_image();
     ASSERT_EQ(image.size(), 148u);
@@ -265,12 +265,12 @@ TEST_F(Composite, GeneralCoverageFrequencyThroughTheGeneralVfoAndBack) {
                                 "0A 1F 00 00 00",
                                 "0A 21 00 00 00",  // general-coverage VFO for the write
                                 "08 00 50 00 00",
-                                "0A 14 50 00 00",
-                                "0A 29 50 00 00",
+                                "0A 14 00 00 00",
+                                "0A 29 00 00 00",
                                 "08 00 95 00 00",
-                                "0A 15 95 00 00",
-                                "0A 22 95 00 00",  // back to the ham VFO
-                                "0A 1E 95 00 00",
+                                "0A 15 00 00 00",
+                                "0A 22 00 00 00",  // back to the ham VFO
+                                "0A 1E 00 00 00",
                             }));
     EXPECT_EQ(sim_memory(sim_image(), 1), (Record{4, 0x00, "05.000.00"}));
     EXPECT_EQ(freq_text(SLOT_MEMORY_0 + 1), "05.000.00");
@@ -283,11 +283,11 @@ TEST_F(Composite, ModeOfTheCurrentMemory) {
     EXPECT_EQ(since_mark(), with_status_requests({
                                 "0A 1F 00 00 00",
                                 "08 01 42 50 00",
-                                "0A 17 42 50 00",
-                                "0A 29 42 50 00",
+                                "0A 17 00 00 00",
+                                "0A 29 00 00 00",
                                 "08 01 42 00 00",  // the ham VFO's start frequency
-                                "0A 11 42 00 00",  // and mode, USB
-                                "0A 1E 42 00 00",
+                                "0A 11 00 00 00",  // and mode, USB
+                                "0A 1E 00 00 00",
                             }));
     EXPECT_EQ(sim_memory(sim_image(), 4), (Record{7, 0x80, "14.250.00"}));
     EXPECT_EQ(radio_get_mode(SLOT_MEM), 7);

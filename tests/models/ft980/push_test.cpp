@@ -56,22 +56,22 @@ TEST_F(Push, MemoryWriteReturnsToChannelAndMode) {
                                 // its frequency, keeping its mode
                                 "0A 1F 00 00 00",
                                 "08 02 13 00 00",
-                                "0A 13 13 00 00",
-                                "0A 29 13 00 00",
+                                "0A 13 00 00 00",
+                                "0A 29 00 00 00",
                                 "08 01 42 00 00",
-                                "0A 11 42 00 00",
-                                "0A 1E 42 00 00",
+                                "0A 11 00 00 00",
+                                "0A 1E 00 00 00",
                                 // its mode
-                                "0A 1F 42 00 00",
+                                "0A 1F 00 00 00",
                                 "08 02 13 00 00",
-                                "0A 11 13 00 00",
-                                "0A 29 13 00 00",
+                                "0A 11 00 00 00",
+                                "0A 29 00 00 00",
                                 "08 01 42 00 00",
-                                "0A 11 42 00 00",
-                                "0A 1E 42 00 00",
+                                "0A 11 00 00 00",
+                                "0A 1E 00 00 00",
                                 // back to channel 5 and VFO mode
-                                "0A 05 42 00 00",
-                                "0A 1F 42 00 00",
+                                "0A 05 00 00 00",
+                                "0A 1F 00 00 00",
                             }));
     const simtest::Bytes image = sim_image();
     ASSERT_EQ(image.size(), 148u);
@@ -152,7 +152,7 @@ const PushCase PUSH_CASES[] = {
      {"--cat", "on"},
      nullptr,
      [] { std::strcpy(status_frame_state.band_rows[0].freq, "07.100.00"); },
-     {"0A 21 00 00 00", "08 00 71 00 00", "0A 11 71 00 00", "0A 22 71 00 00"}},
+     {"0A 21 00 00 00", "08 00 71 00 00", "0A 11 00 00 00", "0A 22 00 00 00"}},
     {"unreadable_row_is_skipped",
      {"--cat", "on"},
      nullptr,
@@ -162,10 +162,10 @@ const PushCase PUSH_CASES[] = {
      },
      {"0A 1E 00 00 00", "0A 02 00 00 00",  // channel 2 selected, its text rejected
       "0A 04 00 00 00",                    // channel 4: frequency, then mode
-      "0A 1F 00 00 00", "08 00 36 00 00", "0A 11 36 00 00", "0A 29 36 00 00", "08 01 42 00 00",
-      "0A 11 42 00 00", "0A 1E 42 00 00", "0A 1F 42 00 00", "08 00 36 00 00", "0A 11 36 00 00",
-      "0A 29 36 00 00", "08 01 42 00 00", "0A 11 42 00 00", "0A 1E 42 00 00", "0A 00 42 00 00",
-      "0A 1F 42 00 00"}},  // back to channel 0 in VFO mode
+      "0A 1F 00 00 00", "08 00 36 00 00", "0A 11 00 00 00", "0A 29 00 00 00", "08 01 42 00 00",
+      "0A 11 00 00 00", "0A 1E 00 00 00", "0A 1F 00 00 00", "08 00 36 00 00", "0A 11 00 00 00",
+      "0A 29 00 00 00", "08 01 42 00 00", "0A 11 00 00 00", "0A 1E 00 00 00", "0A 00 00 00 00",
+      "0A 1F 00 00 00"}},  // back to channel 0 in VFO mode
 };
 
 class PushCases : public Push, public testing::WithParamInterface<PushCase> {};

@@ -199,7 +199,7 @@ TEST_F(CopySwapSim, SendsWhatChanged) {
         {"copy_exm_to_vfo",
          0,
          {'E', K_ENTER, 'V', K_ENTER},
-         {"0A 22 00 00 00", "08 00 73 10 00", "0A 14 73 10 00"}},
+         {"0A 22 00 00 00", "08 00 73 10 00", "0A 14 00 00 00"}},
         {"esc_copies_nothing", 0, {'E', K_ENTER, 'V', K_ESC, K_ESC}, {}},
     };
     for (const CopyCase& c : cases) {
@@ -223,11 +223,11 @@ TEST_F(CopySwapSim, VfoIntoMemoryChannel) {
     // ends in VFO mode.
     EXPECT_EQ(since_mark(),
               with_status_requests({"0A 1E 00 00 00", "0A 00 00 00 00", "0A 1F 00 00 00",
-                                    "08 01 42 00 00", "0A 10 42 00 00", "0A 29 42 00 00",
-                                    "08 01 42 00 00", "0A 11 42 00 00", "0A 1E 42 00 00",
-                                    "0A 1F 42 00 00", "08 01 42 00 00", "0A 11 42 00 00",
-                                    "0A 29 42 00 00", "08 01 42 00 00", "0A 11 42 00 00",
-                                    "0A 1E 42 00 00", "0A 1F 42 00 00"}));
+                                    "08 01 42 00 00", "0A 10 00 00 00", "0A 29 00 00 00",
+                                    "08 01 42 00 00", "0A 11 00 00 00", "0A 1E 00 00 00",
+                                    "0A 1F 00 00 00", "08 01 42 00 00", "0A 11 00 00 00",
+                                    "0A 29 00 00 00", "08 01 42 00 00", "0A 11 00 00 00",
+                                    "0A 1E 00 00 00", "0A 1F 00 00 00"}));
     const simtest::Bytes image = sim_image();
     EXPECT_EQ(image_bytes(image, IMAGE_MEMORY_RECORDS, 6),
               (simtest::Bytes{1, BAND_HAM, 0x01, 0x42, 0x00, 0x00}));
@@ -301,7 +301,7 @@ TEST_F(UpdateCommands, ImageToRadioSendsTheDifferences) {
     image_to_radio_update();
     EXPECT_EQ(since_mark(),
               with_status_requests({"01 00 00 00 00", "0A 21 00 00 00", "08 00 70 00 00",
-                                    "0A 11 70 00 00", "0A 22 70 00 00"}));
+                                    "0A 11 00 00 00", "0A 22 00 00 00"}));
     EXPECT_STREQ(status_frame_state.band_rows[0].freq, "07.000.00");
     EXPECT_EQ(sim_image()[IMAGE_DISPLAY_BAND], BAND_HAM);
 }
