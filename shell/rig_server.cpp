@@ -116,10 +116,13 @@ bool RigServer::serve(bool radio_free) {
     bool left = false;
     std::vector<uint64_t> gone;
     for (uint64_t id : order) {
-        if (!client_serve(id, radio_free)) left = true;
+        // A set that waits holds its client's later lines, and counts only when the radio is
+        // free for it: no pass is repeated for nothing.
+        const bool waits = !client_serve(id, radio_free);
         Client* client = client_of_id(id);
         if (!client) continue;
-        if (!client->busy && !client->closing && client->in.find('\n') != std::string::npos)
+        if (waits ? radio_free_for_clients()
+                  : !client->busy && !client->closing && client->in.find('\n') != std::string::npos)
             left = true;
         bool keep = client->out.size() <= MAX_PENDING;
         if (keep && !client->out.empty()) keep = client_write(*client);

@@ -53,9 +53,14 @@ public:
         return RADIO_DONE;
     }
     int set_freq_text(const char* text) override {
-        fake_radio.vfo = text;
+        ++fake_radio.freq_sets;
+        if (fake_radio.keeps_writes) fake_radio.vfo = text;
         return RADIO_DONE;
     }
+    // Up to 100 MHz.
+    bool freq_tunable(const char* text) override { return text[0] == '0'; }
+    void hook_before_write() override { ++fake_radio.hooks_before; }
+    void hook_after_write() override { ++fake_radio.hooks_after; }
     int set_freq_mode(const char* text, int) override { return set_freq_text(text); }
     int step_tune(int, const char*) override { return RADIO_DONE; }
 };

@@ -20,6 +20,8 @@ struct FakeRadio {
     int channel = 0;           // the memory table row the radio is on
     bool keeps_writes = true;  // false: writes are taken but the radio keeps its old values
     std::vector<std::string> writes;
+    int freq_sets = 0;                        // frequencies set, kept or not
+    int hooks_before = 0, hooks_after = 0;    // the hooks around radio work
 };
 extern FakeRadio fake_radio;
 

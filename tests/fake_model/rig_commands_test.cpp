@@ -9,10 +9,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "cat/radio_job.h"
+#include "shell/at_menus.h"
 #include "shell/rig_server.h"
 #include "tests/fake_model/fake_model_fixture.h"
 
@@ -62,14 +65,45 @@ TEST_F(RigCommands, SetFrequencyReachesTheRadio) {
     EXPECT_EQ(rig_command("f").text, "7074000\n");
 }
 
-// The operator's edits in the frames are not overwritten: sets wait, reads keep the frames.
-TEST_F(RigCommands, OperatorEditingComesFirst) {
-    FramesEditing editing;
-    std::strcpy(status_frame_state.band_rows[0].freq, "003.500.00");  // typed, not yet sent
+// A set is answered true only when the radio took it; what it cannot tune is refused before any
+// work on the radio; a command short of an argument is an error.
+TEST_F(RigCommands, SetsAnswerWhatTheRadioDid) {
+    const ReplyCase cases[] = {
+        {"F 300000000", "RPRT -1\n"},  // beyond the model's range
+        {"F", "RPRT -1\n"},
+        {"M", "RPRT -1\n"},
+        {"M USB", "RPRT -1\n"},
+        {"M USB wide", "RPRT -1\n"},
+        {"V", "RPRT -1\n"},
+        {"S", "RPRT -1\n"},
+        {"S 0", "RPRT -1\n"},
+        {"S 2 VFOA", "RPRT -1\n"},
+        {"+F", "set_freq:\nRPRT -1\n"},
+    };
+    for (const ReplyCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        fake_radio_reset();
+        EXPECT_EQ(rig_command(c.line).text, c.reply);
+        EXPECT_EQ(fake_radio.freq_sets, 0);
+        EXPECT_EQ(fake_radio.hooks_before, 0);
+    }
+    fake_radio.keeps_writes = false;  // the radio ignores the set
     EXPECT_EQ(rig_command("F 14250000").text, "RPRT -9\n");
+    EXPECT_EQ(fake_radio.freq_sets, 1);
     EXPECT_EQ(rig_command("f").text, "21074000\n");
-    EXPECT_EQ(fake_radio.vfo, "021.074.00");
-    EXPECT_STREQ(status_frame_state.band_rows[0].freq, "003.500.00");
+}
+
+// Only the outermost job runs the hooks: a set inside other radio work leaves its bracket alone.
+TEST_F(RigCommands, NestedWorkRunsTheHooksOnce) {
+    {
+        RadioJob outer;
+        EXPECT_EQ(rig_command("F 14250000").text, "RPRT 0\n");
+        EXPECT_EQ(fake_radio.hooks_after, 0);
+        EXPECT_EQ(radio_job_depth(), 1);
+    }
+    EXPECT_EQ(fake_radio.hooks_before, 1);
+    EXPECT_EQ(fake_radio.hooks_after, 1);
+    EXPECT_EQ(radio_job_depth(), 0);
 }
 
 TEST_F(RigCommands, DumpStateEndsWithDone) {
@@ -92,14 +126,27 @@ protected:
         FakeModelTest::SetUp();
         server_ = std::make_unique<RigServer>(0);
         ASSERT_TRUE(server_->ok()) << server_->error();
+        io_watch_install(server_.get());
     }
 
+    // As a key wait serves it: the I/O, then its idle turns.
     void serve(int rounds = 20) {
         for (int i = 0; i < rounds; ++i) {
-            std::vector<pollfd> fds;
-            server_->fds_add(fds);
-            if (poll(fds.data(), fds.size(), 10) > 0) server_->fds_ready(fds.data(), fds.size());
+            io_only(10);
+            while (server_->serve(true)) {
+            }
         }
+    }
+
+    // A wait that is no key wait (a serial wait inside a radio job): I/O and reads only.
+    void io_only(int timeout_ms = 10) {
+        std::vector<pollfd> fds;
+        io_watch_poll(fds, timeout_ms);
+    }
+
+    void TearDown() override {
+        io_watch_install(nullptr);
+        FakeModelTest::TearDown();
     }
 
     int connect_client() const {
@@ -124,6 +171,8 @@ protected:
             text.append(buffer, static_cast<size_t>(n));
         return text;
     }
+
+    static void say(int fd, const std::string& text) { send(fd, text.data(), text.size(), 0); }
 
     std::unique_ptr<RigServer> server_;
 };
@@ -167,18 +216,106 @@ TEST_F(RigListener, BadClientsDoNotHurtTheOthers) {
     close(flood);
 }
 
-// Connections beyond the listener's limit are closed at once; those before it are served.
+// When every place is taken, the connection silent longest gives way to the new one: of fifty
+// clients the last sixteen are served.
 TEST_F(RigListener, FiftyConnections) {
     std::vector<int> fds;
-    for (int i = 0; i < 50; ++i) fds.push_back(connect_client());
-    serve();
+    for (int i = 0; i < 50; ++i) {
+        fds.push_back(connect_client());
+        serve(1);
+        con.sleep_ms(1);  // each connects later than the one before
+    }
     for (int fd : fds) send(fd, "t\n", 2, MSG_NOSIGNAL);
-    int answered = 0;
     serve();
-    for (int fd : fds) answered += received(fd) == "0\n";
-    EXPECT_GE(answered, 1);
-    EXPECT_LT(answered, 50);
+    std::vector<int> answered;
+    for (int i = 0; i < 50; ++i)
+        if (received(fds[i]) == "0\n") answered.push_back(i);
+    std::vector<int> last_sixteen;
+    for (int i = 34; i < 50; ++i) last_sixteen.push_back(i);
+    EXPECT_EQ(answered, last_sixteen);
+    EXPECT_EQ(server_->clients(), 16u);
     for (int fd : fds) close(fd);
+}
+
+// Ten minutes without a line close a connection; one that keeps talking stays.
+TEST_F(RigListener, IdleConnectionsAreClosed) {
+    const int idle = connect_client(), talking = connect_client();
+    serve(2);
+    con.sleep_ms(9 * 60 * 1000);
+    send(talking, "t\n", 2, 0);
+    EXPECT_EQ(received(talking), "0\n");
+    con.sleep_ms(60 * 1000);
+    serve(2);
+    EXPECT_EQ(server_->clients(), 1u);
+    char byte;
+    EXPECT_EQ(recv(idle, &byte, 1, 0), 0);  // closed by the listener
+    close(idle);
+    close(talking);
+}
+
+// While the operator is inside a command a set is refused at once and nothing reaches the
+// radio; reads are answered all the same.
+TEST_F(RigListener, SetsWaitForTheOperatorAtTheMenus) {
+    const int client = connect_client();
+    say(client, "F 14250000\n+F 7074000\nf\n");
+    EXPECT_EQ(received(client), "RPRT -9\nset_freq: 7074000\nRPRT -9\n21074000\n");
+    EXPECT_EQ(fake_radio.freq_sets, 0);
+    {
+        FramesEditing editing;  // an editor open at the menus' level still owns the frames
+        AtMenus at_menus;
+        say(client, "F 14250000\n");
+        EXPECT_EQ(received(client), "");
+        EXPECT_EQ(fake_radio.freq_sets, 0);
+    }
+    AtMenus at_menus;
+    EXPECT_EQ(received(client), "RPRT 0\n");
+    EXPECT_EQ(fake_radio.vfo, "014.250.00");
+    EXPECT_STREQ(status_frame_state.band_rows[0].freq, "014.250.00");
+    close(client);
+}
+
+// A set never runs inside the I/O of a wait, nor while a job holds the radio: it waits for the
+// key wait's idle turn; the reads behind it wait too, the reads of others do not.
+TEST_F(RigListener, SetsRunOnlyInTheIdleTurn) {
+    AtMenus at_menus;
+    const int setter = connect_client(), reader = connect_client();
+    io_only();
+    say(setter, "F 14250000\nf\n");
+    send(reader, "f\n", 2, 0);
+    {
+        RadioJob operator_job;
+        for (int i = 0; i < 5; ++i) io_only();
+        server_->serve(true);
+        EXPECT_EQ(fake_radio.freq_sets, 0);
+    }
+    EXPECT_EQ(received(reader), "21074000\n");
+    EXPECT_EQ(received(setter), "RPRT 0\n14250000\n");
+    EXPECT_EQ(fake_radio.hooks_before, 2);  // the operator's job, then the set's own
+    close(setter);
+    close(reader);
+}
+
+// One line per client per pass and one set per pass: a client that pipelines sets does not hold
+// the others up.
+TEST_F(RigListener, ClientsTakeTurns) {
+    AtMenus at_menus;
+    const int greedy = connect_client(), other = connect_client();
+    io_only();
+    const std::string burst = "F 1000000\nF 2000000\nF 3000000\nF 4000000\n";
+    say(greedy, burst);
+    say(other, "F 5000000\n");
+    io_only();
+    io_only();
+    std::vector<std::string> order;
+    for (int pass = 0; pass < 10 && order.size() < 5; ++pass) {
+        const std::string before = fake_radio.vfo;
+        server_->serve(true);
+        if (fake_radio.vfo != before) order.push_back(fake_radio.vfo);
+    }
+    ASSERT_EQ(order.size(), 5u);
+    EXPECT_NE(std::find(order.begin(), order.begin() + 2, "005.000.00"), order.begin() + 2);
+    close(greedy);
+    close(other);
 }
 
 // A client that asks and never reads is closed once its answers pile up.
