@@ -158,3 +158,51 @@ TEST_F(BoxTest, AnAbandonedBoxClosesOnTheWayOut) {
 }
 
 }  // namespace
+
+namespace {
+
+void fill_with_x() {
+    for (int row = 1; row <= SCREEN_ROWS; ++row) {
+        screen_goto(1, row);
+        for (int col = 1; col <= SCREEN_COLS; ++col) screen_putc('X');
+    }
+}
+
+}  // namespace
+
+// Drawing beneath a window and a pull-down over it: both stay on top as they were, and each
+// puts the new cells back when it closes.
+TEST_F(BoxTest, DrawingBeneathKeepsWindowsOnTop) {
+    screen_fill_pattern();
+    static const FrameRecord frame{2, 40, 12};
+    Packet window = packet_window(1, 1, &frame);
+    static const Panel root{};
+    Packet origin = packet_panel(1, 1, &root);
+    packet_do(&origin, PF_NOP);
+    packet_do(&window, PF_SHOW);
+    uint8_t pulldown_saved[2 * 21 * 6];
+    screen_save_rect(30, 5, 50, 10, pulldown_saved);
+    windows_cover(pulldown_saved, 30, 5, 50, 10);
+    draw_box(30, 5, 50, 10, 2, 1);
+    const auto looks = screen_cells();
+
+    windows_draw_beneath(fill_with_x);
+    const auto covered = [](int col, int row) {
+        return (col <= 40 && row <= 12) || (col >= 30 && col <= 50 && row >= 5 && row <= 10);
+    };
+    const auto after = screen_cells();
+    for (int row = 1; row <= SCREEN_ROWS; ++row)
+        for (int col = 1; col <= SCREEN_COLS; ++col) {
+            const size_t i = static_cast<size_t>((row - 1) * SCREEN_COLS + col - 1);
+            if (covered(col, row))
+                ASSERT_EQ(after[i].ch, looks[i].ch) << col << "," << row;
+            else
+                ASSERT_EQ(after[i].ch, 'X') << col << "," << row;
+        }
+
+    screen_restore_rect(30, 5, 50, 10, pulldown_saved);
+    windows_uncover(pulldown_saved);
+    packet_do(&window, PF_SHOW);
+    EXPECT_EQ(windows_open_count(), 0u);
+    for (int row = 1; row <= SCREEN_ROWS; ++row) EXPECT_EQ(screen_row_text(row), std::string(80, 'X'));
+}

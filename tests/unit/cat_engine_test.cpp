@@ -174,6 +174,26 @@ TEST_F(EngineLink, OfflineFailsAtOnce) {
     EXPECT_EQ(peer.receive(150), Bytes{});
 }
 
+// An interrupt that fires stops the command before its next block, as a failure, and every
+// command after it until it ends; a command once it has ended goes out again.
+TEST_F(EngineLink, InterruptStopsBeforeTheNextBlock) {
+    start(LISTENING);
+    static int asked = 0;
+    asked = 0;
+    {
+        CatInterrupt interrupt([] { return ++asked > 1; });
+        EXPECT_EQ(cat_command(0x0A, 0x01), 0);  // asked once: goes out
+        EXPECT_EQ(peer.receive(200).size(), size_t{CAT_BLOCK_SIZE});
+        EXPECT_FALSE(interrupt.fired());
+        EXPECT_EQ(cat_command(0x0A, 0x02), -1);
+        EXPECT_TRUE(interrupt.fired());
+        EXPECT_EQ(cat_command(0x0A, 0x03), -1);
+        EXPECT_EQ(peer.receive(150), Bytes{});
+    }
+    EXPECT_EQ(cat_command(0x0A, 0x04), 0);
+    EXPECT_EQ(peer.receive(200), (Bytes{0x00, 0x00, 0x00, 0x04, 0x0A}));
+}
+
 TEST_F(EngineLink, SendOnlyNeverWaitsNorReports) {
     start(SEND_ONLY);
     EXPECT_EQ(cat_command(0x05, 1), 0);

@@ -29,6 +29,26 @@ TEST_F(KeyboardTest, EditReadKeyAppliesAltAndDoubleEscRules) {
     }
 }
 
+// The idle work runs while no key waits, again at once while it has more, and never ahead of a
+// key already typed.
+TEST_F(KeyboardTest, IdleWorkRunsOnlyWhileNoKeyWaits) {
+    static int turns = 0, more = 0;
+    turns = 0;
+    more = 2;
+    key_idle_work_install([] {
+        ++turns;
+        return more-- > 0;
+    });
+    con.push_key('a');
+    EXPECT_EQ(read_key(), 'a');
+    EXPECT_EQ(turns, 0);
+    con.push_wait(100);
+    con.push_key('b');
+    EXPECT_EQ(read_key(), 'b');
+    EXPECT_EQ(turns, 3);  // two turns with more, then the one before the wait
+    key_idle_work_install(nullptr);
+}
+
 TEST_F(KeyboardTest, ClassificationLeavesCodesFrom128Alone) {
     struct Case {
         KeyCode key;

@@ -1,4 +1,10 @@
 #include "panel/panel_actions.h"
+
+#include <cstring>
+
+#include "panel/field.h"
+#include "panel/menu.h"
+#include "panel/panel_state.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -180,3 +186,35 @@ TEST_F(PanelLoopTest, FailingFieldReportsAtEachLevel) {
 }
 
 }  // namespace
+
+// Work run between two keys of a running panel leaves the interpreter and the editor as they
+// were: a nested run of other packets cannot break its caller.
+TEST_F(PacketTest, StateScopePutsTheInterpreterBack) {
+    static const Panel root{};
+    Packet outer = packet_panel(5, 7, &root);
+    packet_do(&outer, PF_NOP);
+    std::strcpy(edit_buffer, "14.250.00");
+    edit_col = 12;
+    edit_row = 4;
+    edit_cursor = 3;
+    saved_selection = 2;
+    screen_goto(9, 9);
+    {
+        PanelStateScope scope;
+        Packet other = packet_panel(30, 2, &root);
+        packet_do(&other, PF_NOP);
+        std::strcpy(edit_buffer, "other");
+        edit_col = edit_row = edit_cursor = saved_selection = 0;
+        screen_goto(1, 25);
+    }
+    EXPECT_EQ(current_packet, &outer);
+    EXPECT_EQ(origin_col, 5);
+    EXPECT_EQ(origin_row, 7);
+    EXPECT_STREQ(edit_buffer, "14.250.00");
+    EXPECT_EQ(edit_col, 12);
+    EXPECT_EQ(edit_row, 4);
+    EXPECT_EQ(edit_cursor, 3);
+    EXPECT_EQ(saved_selection, 2);
+    EXPECT_EQ(screen_cursor_col(), 9);
+    EXPECT_EQ(screen_cursor_row(), 9);
+}
