@@ -3,9 +3,10 @@
 // after a pause of its own, and each timed from the key written to the highlight's move read
 // back from the terminal. Once alone, once with a client on the /NET port that asks "f" every
 // second and reads the answer: such a client lets the program read the radio's status in its
-// idle turns, which a key arriving meanwhile waits for. Counters: the median and worst key,
-// the ratio of the median to the median without a client (same model, same pauses), the
-// client's worst answer and the blocks the radio received while the keys were timed.
+// idle turns, which a key arriving meanwhile waits for. Counters: the median and worst key, the
+// keys slower than LATE_MS, the ratio of the median to the median without a client (same
+// model, same pauses), the client's worst answer and the blocks the radio received while the
+// keys were timed.
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -45,6 +46,7 @@ constexpr int KEYS = 40;
 constexpr int PAUSE_MIN_MS = 250, PAUSE_MAX_MS = 2750;
 constexpr unsigned PAUSE_SEED = 980747;
 constexpr int KEY_TIMEOUT_MS = 5000;
+constexpr double LATE_MS = 50;  // a key slower than this waited for the radio
 constexpr int START_TIMEOUT_MS = 15000;
 constexpr int SETTLE_MS = 2000;  // after the menu bar first shows: start-up's radio work
 constexpr int POLL_PERIOD_MS = 1000;
@@ -290,6 +292,8 @@ void key_to_screen(benchmark::State& state, const Radio& radio, bool with_client
     const double median = median_of(keys);
     state.counters["median_ms"] = median;
     state.counters["worst_ms"] = *std::max_element(keys.begin(), keys.end());
+    state.counters["late_keys"] = static_cast<double>(
+        std::count_if(keys.begin(), keys.end(), [](double ms) { return ms > LATE_MS; }));
     state.counters["radio_blocks"] =
         static_cast<double>(simtest::sim_file_lines(log).size() - blocks_before);
     if (!with_client) {
