@@ -146,27 +146,22 @@ bool RigServer::client_serve(uint64_t id, bool& radio_free) {
         return true;
     }
     const std::string line = client->in.substr(0, end);
+    const bool sets = rig_line_sets(line);
+    if (sets && operator_at_menus() && (!radio_free || !radio_free_for_clients())) return false;
+    client->in.erase(0, end + 1);
     RigReply reply;
-    if (!rig_line_sets(line)) {
+    if (!sets) {
         reply = rig_command(line);
     } else if (!operator_at_menus()) {
         reply = rig_busy(line);
-    } else if (!radio_free || !radio_free_for_clients()) {
-        return false;
     } else {
         radio_free = false;
-        client->in.erase(0, end + 1);
         client->busy = true;
         reply = rig_command(line);
         client = client_of_id(id);  // the job's waits served the others meanwhile
         if (!client) return true;
         client->busy = false;
-        client->out += reply.text;
-        client->closing = reply.close;
-        client->active_ms = now_ms();
-        return true;
     }
-    client->in.erase(0, end + 1);
     client->out += reply.text;
     client->closing = reply.close;
     client->active_ms = now_ms();

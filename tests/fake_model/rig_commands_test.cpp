@@ -165,6 +165,11 @@ protected:
     // What arrived within a moment, served meanwhile.
     std::string received(int fd) {
         serve();
+        return arrived(fd);
+    }
+
+    // What has arrived so far.
+    static std::string arrived(int fd) {
         std::string text;
         char buffer[4096];
         for (ssize_t n; (n = recv(fd, buffer, sizeof buffer, MSG_DONTWAIT)) > 0;)
@@ -222,14 +227,14 @@ TEST_F(RigListener, FiftyConnections) {
     std::vector<int> fds;
     for (int i = 0; i < 50; ++i) {
         fds.push_back(connect_client());
-        serve(1);
+        io_only(50);  // accepted before the next one connects
         con.sleep_ms(1);  // each connects later than the one before
     }
     for (int fd : fds) send(fd, "t\n", 2, MSG_NOSIGNAL);
-    serve();
+    serve(3);
     std::vector<int> answered;
     for (int i = 0; i < 50; ++i)
-        if (received(fds[i]) == "0\n") answered.push_back(i);
+        if (arrived(fds[i]) == "0\n") answered.push_back(i);
     std::vector<int> last_sixteen;
     for (int i = 34; i < 50; ++i) last_sixteen.push_back(i);
     EXPECT_EQ(answered, last_sixteen);
