@@ -158,6 +158,10 @@ int serial_open(int port) {
     return serial_configure(port);
 }
 
+const char* serial_open_problem() {
+    return device().open_problem();
+}
+
 int serial_save_uart(int port) {
     if (uart_saved || !serial_port_present(port) || !device().save(saved)) return 0;
     uart_saved = true;

@@ -59,6 +59,9 @@ int serial_port_present(int port);
 int serial_handshake_up(int port);  // 1 if CTS or DSR is up; 0 also where there are no modem lines
 int serial_configure(int port);     // 0, or -1 when the line cannot be set
 int serial_open(int port);          // present, handshake check, configure: 0 or -1
+// Why the device of the last port tried is there but cannot be used; nullptr when it opened or
+// is not there at all (an absent port).
+const char* serial_open_problem();
 
 // Save once the settings and modem lines the port has at start; restore puts them back (after
 // letting queued output drain for at most a second) and gives the device up. Restoring also

@@ -10,6 +10,7 @@
 #include "installer/install_report.h"
 #include "panel/keyboard.h"
 #include "platform/console.h"
+#include "platform/program_info.h"
 #include "platform/restore.h"
 #include "platform/screen.h"
 #include "platform/terminal_console.h"
@@ -48,15 +49,34 @@ int install_ask() {
     }
 }
 
+// The name the program was started by, without its directory.
+std::string program_name(const char* argv0) {
+    const std::string path = argv0 && *argv0 ? argv0 : "torva-install";
+    return path.substr(path.find_last_of('/') + 1);
+}
+
 }  // namespace
 
-int install_run(const InstallModels& models) {
+int install_run(int argc, char** argv, const InstallModels& models) {
+    const std::string name = program_name(argc > 0 ? argv[0] : nullptr);
+    const std::string usage =
+        "usage: " + name + "\n"
+        "Copies one of the radio programs into a directory of a drive and writes TORVA.BAT and\n"
+        "the start script torva there, asking for the drive, directory, radio and port in a\n"
+        "form in this terminal. A drive letter X stands for the directory in $TORVA_DRIVE_X.\n"
+        "  -h, --help   this text;  --version  the version\n"
+        "See torva(1).\n";
+    program_info_switches(argc, argv, name.c_str(), usage.c_str());
+    if (argc > 1) {
+        std::fprintf(stderr, "%s: takes no arguments\n%s", name.c_str(), usage.c_str());
+        return 2;
+    }
     install_models_set(models);
     break_ignore_install();
     std::string error;
     terminal = TerminalConsole::open({}, error);
     if (!terminal) {
-        std::fprintf(stderr, "install: %s\n", error.c_str());
+        std::fprintf(stderr, "%s: %s\n", name.c_str(), error.c_str());
         return 1;
     }
     console_set(terminal.get());

@@ -5,4 +5,5 @@
 
 #include "installer/install_models.h"
 
-int install_run(const InstallModels& models);
+// argv[0] names the program in its messages; --help, -h and --version alone are answered first.
+int install_run(int argc, char** argv, const InstallModels& models);

@@ -9,6 +9,6 @@ constexpr int FT767GX = 3;
 
 }  // namespace
 
-int main() {
-    return install_run({NAMES, PROGRAMS, FT767GX});
+int main(int argc, char** argv) {
+    return install_run(argc, argv, {NAMES, PROGRAMS, FT767GX});
 }

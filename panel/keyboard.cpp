@@ -18,6 +18,16 @@ namespace {
 CursorShape saved_shape{0, 0};
 KeyIdleWork idle_work = nullptr;
 int64_t key_at_ms = 0;
+
+constexpr uint8_t ATTR_NOTICE = 0x4F;  // white on red
+bool notice_shown = false;
+uint8_t notice_under[SCREEN_COLS * 2];
+
+void notice_end() {
+    if (!notice_shown) return;
+    notice_shown = false;
+    screen_restore_rect(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS, notice_under);
+}
 uint8_t highlight_saved = 0x0F;
 
 }  // namespace
@@ -70,6 +80,7 @@ KeyCode read_key_within(int ms) {
         KeyCode key = console().wait_key(wait_ms);
         if (key != KEY_NONE) {
             key_at_ms = console().now_ms();
+            notice_end();
             return last_key = key;
         }
     }
@@ -83,6 +94,20 @@ KeyCode edit_read_key() {
     if (key == 27 && prev_key == 27) key = KEY_ABORT;
     prev_key = key;
     return last_key = alt_key_char(key);
+}
+
+void key_notice_show(const char* text) {
+    notice_end();
+    screen_save_rect(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS, notice_under);
+    notice_shown = true;
+    const ScreenInfo before = screen_info();
+    screen_window(1, 1, SCREEN_COLS, SCREEN_ROWS);
+    screen_set_attr(ATTR_NOTICE);
+    screen_goto(1, SCREEN_ROWS);
+    screen_printf("%-*.*s", SCREEN_COLS, SCREEN_COLS, text);
+    screen_window(before.left, before.top, before.right, before.bottom);
+    screen_goto(before.col, before.row);
+    screen_set_attr(before.attr);
 }
 
 bool key_waiting() {
@@ -119,4 +144,5 @@ void keyboard_reset() {
     highlight_attr = 0x70;
     highlight_saved = 0x0F;
     highlight_on = false;
+    notice_shown = false;
 }

@@ -43,5 +43,8 @@ bool key_is_digit(KeyCode key);
 bool key_is_hex_digit(KeyCode key);
 bool key_is_printable(KeyCode key);
 
+// A line on the bottom row in the error colours until the next key, which puts the row back.
+void key_notice_show(const char* text);
+
 // Resets the key, cursor and highlight state (program start, tests).
 void keyboard_reset();

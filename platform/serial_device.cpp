@@ -7,12 +7,33 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <vector>
 
 #include "platform/io_watch.h"
 
 namespace {
+
+constexpr const char* IN_USE = "in use by another program";
+
+// Why an existing device would not open; nullptr when there is no device of that name.
+const char* open_problem_of(int error) {
+    switch (error) {
+        case ENOENT:
+        case ENXIO:
+        case ENODEV:
+        case ENOTDIR:
+            return nullptr;
+        case EACCES:
+        case EPERM:
+            return "permission denied (join the dialout group)";
+        case EBUSY:
+            return IN_USE;
+        default:
+            return std::strerror(error);
+    }
+}
 
 struct BaudRate {
     int baud;
@@ -61,14 +82,23 @@ bool drain_output(int fd, int byte_us, int drain_ms) {
 
 bool SerialDevice::open(const char* path) {
     close();
+    problem_ = nullptr;
     const int fd = ::open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) {
+        problem_ = open_problem_of(errno);
+        return false;
+    }
     int held = 0;
     // Root passes TIOCEXCL; asking for the flag keeps root from taking a port another program
     // holds.
-    const bool usable = isatty(fd) && flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                        ioctl(fd, TIOCGEXCL, &held) == 0 && held == 0 && ioctl(fd, TIOCEXCL) == 0;
-    if (!usable) {
+    if (!isatty(fd)) {
+        problem_ = "not a serial device";
+    } else if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        problem_ = errno == EWOULDBLOCK ? IN_USE : std::strerror(errno);
+    } else if (ioctl(fd, TIOCGEXCL, &held) != 0 || held != 0 || ioctl(fd, TIOCEXCL) != 0) {
+        problem_ = IN_USE;
+    }
+    if (problem_) {
         ::close(fd);
         return false;
     }

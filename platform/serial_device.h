@@ -48,6 +48,10 @@ class SerialDevice {
     // this program alone (flock and TIOCEXCL). False, with nothing left open, when the path cannot
     // be opened, is not a terminal, or is held by another program (its lock or exclusive flag).
     bool open(const char* path);
+    // After open failed: why the device that is there cannot be used ("permission denied (join
+    // the dialout group)", "in use by another program", "not a serial device", the system's
+    // reason); nullptr after a success, and where there is no such device.
+    const char* open_problem() const { return problem_; }
     // Gives the device up: exclusive flag cleared, lock released. Async-signal-safe.
     void close();
     bool is_open() const { return fd_ >= 0; }
@@ -78,4 +82,5 @@ class SerialDevice {
 
     int fd_ = -1;
     int byte_us_ = 1000;  // time one character takes on the line
+    const char* problem_ = nullptr;
 };

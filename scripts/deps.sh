@@ -1,7 +1,14 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need, when run as root;
-# otherwise names the one command to run and stops.
-PACKAGES="cmake ninja-build g++ pkg-config libncurses-dev libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-dev libhamlib-utils"
+# Installs the Debian packages the build needs (scripts/deps.sh build) or the build and every
+# test (scripts/deps.sh, or scripts/deps.sh test), when run as root; otherwise names the one
+# command to run and stops.
+BUILD="cmake ninja-build g++ pkg-config libncurses-dev"
+TEST="$BUILD libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-dev libhamlib-utils lintian"
+case "${1:-test}" in
+    build) PACKAGES=$BUILD ;;
+    test) PACKAGES=$TEST ;;
+    *) echo "deps.sh: build or test" >&2; exit 2 ;;
+esac
 
 missing=""
 for p in $PACKAGES; do

@@ -4,7 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <string>
+
 #include "cat/serial_port.h"
+#include "platform/program_info.h"
 #include "shell/radio_model.h"
 #include "shell/startup.h"
 
@@ -46,6 +49,22 @@ void usage_exit() {
     std::printf("usage:%s /COM[1,2,3,4] /[BIOS, DIRECT]\n", shell_model().program_name);
     std::fflush(stdout);
     std::exit(1);
+}
+
+void command_line_info(int argc, char** argv) {
+    const char* name = shell_model().program_name;
+    const std::string usage =
+        std::string("usage: ") + name +
+        " [/COM1|/COM2|/COM3|/COM4] [/BIOS|/DIRECT] [/NET[:PORT]]\n"
+        "Runs the radio on a serial port from this terminal (80x25 or larger, UTF-8).\n"
+        "  /COMn        the radio on port n: the device in $TORVA_COMn (default /dev/ttyS0 for\n"
+        "               /COM1 .. /dev/ttyS3 for /COM4); /COM1 without a switch\n"
+        "  /BIOS, /DIRECT  accepted; both drive the same device\n"
+        "  /NET[:PORT]  serve the radio to other programs (NET rigctl) on 127.0.0.1:PORT (4532)\n"
+        "  -h, --help   this text;  --version  the version\n"
+        "SnapShot, ExMem and SESSION.LOG files are read and written in the current directory.\n"
+        "See " + name + "(1).\n";
+    program_info_switches(argc, argv, name, usage.c_str());
 }
 
 void parse_command_line(int argc, char** argv) {

@@ -63,6 +63,7 @@ void show_startup_notice() {
 
 int shell_main(int argc, char** argv, const RadioModel& model) {
     radio_model_install(model);
+    command_line_info(argc, argv);
     break_ignore_install();
     cat_link_active = 1;
     parse_command_line(argc, argv);
@@ -77,7 +78,12 @@ int shell_main(int argc, char** argv, const RadioModel& model) {
     timer_hook_install();
     delay_calibrate();
     serial_save_uart(port_number);
-    if (serial_open(port_number) == -1) cat_link_active = 0;
+    std::string port_problem;
+    if (serial_open(port_number) == -1) {
+        cat_link_active = 0;
+        if (const char* problem = serial_open_problem())
+            port_problem = std::string(serial_device_path(port_number)) + ": " + problem;
+    }
 
     screen_clear();
     clock_enable();
@@ -94,6 +100,7 @@ int shell_main(int argc, char** argv, const RadioModel& model) {
     frame_model().defaults_load();
     if (frame_model().loads_at_start) refresh_from_image();
     status_frame_show(1);
+    if (!port_problem.empty()) key_notice_show(port_problem.c_str());
     rig_server_start();
 
     for (int16_t index = 0;;) menu_loop_pass(&index);

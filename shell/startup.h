@@ -7,6 +7,8 @@ struct RadioModel;
 // is no terminal to run on.
 int shell_main(int argc, char** argv, const RadioModel& model);
 
+// --help, -h or --version alone: the usage or the version on standard output, exit code 0.
+void command_line_info(int argc, char** argv);
 // Reads the /COMn, /BIOS and /DIRECT switches (prefix-matched, any case; argv is upper-cased in
 // place) into the serial port layer, and /NET or /NET:PORT into rig_server_port; the first
 // argument without "/" ends the switches. Anything else: usage_exit.

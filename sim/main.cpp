@@ -52,6 +52,10 @@ int main(int argc, char** argv) {
     SimOptions options;
     std::unique_ptr<SimModel> model;
     std::string error = sim_options_parse(argc, argv, options, model);
+    if (options.version) {
+        std::printf("radiosim %s\n", TORVA_VERSION);
+        return 0;
+    }
     if (options.help) {
         std::fputs(sim_usage(model.get()).c_str(), stdout);
         return 0;

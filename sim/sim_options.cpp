@@ -73,8 +73,12 @@ std::string wire_option_set(std::string_view name, std::string_view value, SimOp
 
 std::string sim_options_parse(int argc, char** argv, SimOptions& options,
                               std::unique_ptr<SimModel>& model) {
-    if (argc >= 2 && std::string_view(argv[1]) == "--help") {
+    if (argc >= 2 && (std::string_view(argv[1]) == "--help" || std::string_view(argv[1]) == "-h")) {
         options.help = true;
+        return "";
+    }
+    if (argc == 2 && std::string_view(argv[1]) == "--version") {
+        options.version = true;
         return "";
     }
     if (argc < 2) return "no model named";

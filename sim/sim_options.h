@@ -26,6 +26,7 @@ struct SimOptions {
     std::string state_path;
     bool pace = false;
     bool help = false;
+    bool version = false;  // --version alone
     FaultOptions faults;
 };
 

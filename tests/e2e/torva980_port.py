@@ -1,0 +1,50 @@
+#!/usr/bin/env python3
+"""TORVA980 with a port it cannot use: a device held by another program and a path that is no
+serial device each give one line on the bottom row naming the device and the reason, until the
+next key; a device that is not there is the silent absent port.
+
+    torva980_port.py PATH/TO/TORVA980
+"""
+
+import fcntl
+import os
+
+from torva980_session import App, Radiosim, script
+
+
+def bottom_row(app):
+    return app.screen()[24] if len(app.screen()) >= 25 else ""
+
+
+def check(program, work, device, reason):
+    app = App(work).start(program, device)
+    try:
+        app.wait_ready_skipping_title()
+        if reason is None:
+            assert bottom_row(app).strip() == "", bottom_row(app)
+            return
+        screen = app.wait_text(f"{device}: {reason}")
+        assert screen[24].startswith(f"{device}: {reason}"), screen[24]
+        app.send("Right")
+        app.wait_gone(reason)
+    finally:
+        app.stop()
+
+
+def main(program, sim_path, work):
+    sim = Radiosim(sim_path, work)
+    held = os.open(sim.device, os.O_RDWR | os.O_NOCTTY)
+    try:
+        fcntl.flock(held, fcntl.LOCK_EX)
+        check(program, work, sim.device, "in use by another program")
+    finally:
+        os.close(held)
+        sim.stop()
+    plain = work / "not-a-port"
+    plain.write_text("")
+    check(program, work, str(plain), "not a serial device")
+    check(program, work, str(work / "missing"), None)
+
+
+if __name__ == "__main__":
+    raise SystemExit(script(main, __doc__))
