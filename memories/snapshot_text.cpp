@@ -54,6 +54,17 @@ FileScan::Step FileScan::convert_int(const ScanTarget& target) {
     return Step::DONE;
 }
 
+namespace {
+
+// A text byte as a field keeps it: controls (NUL, ESC, BEL, BS, DEL ...) become blanks, so that
+// they never reach a screen or a saved file; CP437 bytes from 0x80 stay.
+char text_byte(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 || byte == 0x7F ? ' ' : c;
+}
+
+}  // namespace
+
 FileScan::Step FileScan::convert_chars(size_t width, const ScanTarget& target) {
     if (width == 0) width = target.size - 1;
     if (width >= target.size) return Step::MISMATCH;
@@ -65,7 +76,7 @@ FileScan::Step FileScan::convert_chars(size_t width, const ScanTarget& target) {
         return Step::INPUT_END;
     }
     char* out = static_cast<char*>(target.place);
-    for (size_t n = 0; n < width; ++n) out[n] = chars[n] != '\0' ? chars[n] : ' ';
+    for (size_t n = 0; n < width; ++n) out[n] = text_byte(chars[n]);
     out[width] = '\0';
     pos_ += width;
     return Step::DONE;
@@ -86,7 +97,7 @@ FileScan::Step FileScan::convert_quoted(size_t width, const ScanTarget& target) 
     }
     if (close == std::string_view::npos) return Step::MISMATCH;
     char* out = static_cast<char*>(target.place);
-    for (size_t n = 0; n < width; ++n) out[n] = n < close && rest[n] != '\0' ? rest[n] : ' ';
+    for (size_t n = 0; n < width; ++n) out[n] = n < close ? text_byte(rest[n]) : ' ';
     out[width] = '\0';
     pos_ += close + 2;
     return Step::DONE;

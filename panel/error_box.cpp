@@ -6,6 +6,7 @@
 
 #include "panel/key_box.h"
 #include "panel/packet.h"
+#include "panel/progress_row.h"
 #include "platform/screen.h"
 
 int menu_return_armed = 0;
@@ -36,6 +37,7 @@ namespace {
 
 // The box with the texts centred on its message row, until a key; then back to the menu.
 void error_box_show(std::initializer_list<const char*> texts) {
+    ProgressRow::clear_all();
     error_key_box.open();
     screen_goto(1, ERROR_MESSAGE_ROW);
     print_centered(texts);

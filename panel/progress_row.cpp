@@ -2,6 +2,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <vector>
 
 #include "panel/clock.h"
 
@@ -20,16 +21,28 @@ void screen_aside(Write write) {
     screen_set_attr(before.attr);
 }
 
+// The rows showing a text, outermost first.
+std::vector<const ProgressRow*> shown;
+
 }  // namespace
+
+void ProgressRow::clear_all() {
+    if (shown.empty()) return;
+    screen_restore_rect(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS, shown.front()->cells_);
+}
 
 ProgressRow::~ProgressRow() {
     if (!saved_) return;
+    std::erase(shown, this);
     screen_restore_rect(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS, cells_);
     clock_present();
 }
 
 void ProgressRow::show(const char* format, ...) {
-    if (!saved_) screen_save_rect(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS, cells_);
+    if (!saved_) {
+        screen_save_rect(1, SCREEN_ROWS, SCREEN_COLS, SCREEN_ROWS, cells_);
+        shown.push_back(this);
+    }
     saved_ = true;
     char text[SCREEN_COLS + 1];
     va_list args;

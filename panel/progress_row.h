@@ -15,6 +15,11 @@ public:
     // Replaces the row's text and shows the screen at once.
     void show(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
+    // The row as it was before the first progress text of those now shown, for a box that must
+    // not stand above a progress text that no longer holds; each row still puts back its own
+    // cells when it ends.
+    static void clear_all();
+
 private:
     bool saved_ = false;
     uint8_t cells_[SCREEN_COLS * 2];

@@ -1,5 +1,7 @@
 #include <array>
 
+#include "panel/error_box.h"
+#include "panel/progress_row.h"
 #include "panel_fixture.h"
 
 namespace {
@@ -147,6 +149,26 @@ TEST_F(BoxTest, NotImplementedBoxShowsItsMessageThenRestoresTheScreen) {
               "\xC8" + std::string(40, '\xCD') + "\xBC");
     EXPECT_EQ(snap.rows[11].substr(19, 42),
               "\xBA" + std::string(40, ' ') + "\xBA");
+}
+
+// A failure box never stands above a progress text that no longer holds; the row comes back
+// when the work's progress ends.
+TEST_F(BoxTest, ErrorBoxClearsTheProgressRow) {
+    SnapshotConsole snap;
+    console_set(&snap);
+    screen_fill_pattern();
+    const std::string row25 = screen_row_text(25);
+    snap.push_key('z');
+    {
+        ProgressRow outer, inner;
+        outer.show("Reading the radio");
+        inner.show("Writing CH 5 (1 of 2)");
+        error_box(ERROR_BOX_TIMEOUT, nullptr);
+        ASSERT_EQ(snap.rows.size(), 25u);
+        EXPECT_EQ(snap.rows[24], row25);
+        EXPECT_NE(snap.rows[13].find("ERROR: CAT system TIMEOUT"), std::string::npos);
+    }
+    EXPECT_EQ(screen_row_text(25), row25);
 }
 
 TEST_F(BoxTest, AnAbandonedBoxClosesOnTheWayOut) {

@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"LongIsCut", "abcd,1,'wxyz'", 3, "abcd", 1, "wxy", ALL},
         ScanCase{"ClosesAtTheLastQuoteOfItsLine", "abcd,1,'a'b'\r\n'", 3, "abcd", 1, "a'b", 12},
         ScanCase{"LineFeedEndsTheLine", "abcd,1,'a'\nb'", 3, "abcd", 1, "a  ", 10},
-        ScanCase{"ControlBytesAreKept", "abcd,1,'\x08\x01\x7f'", 3, "abcd", 1, "\x08\x01\x7f", ALL},
+        ScanCase{"ControlBytesBecomeBlanks", "abcd,1,'\x08\x1b\x7f'", 3, "abcd", 1, "   ", ALL},
         ScanCase{"NulIsABlank", std::string("abcd,1,'a\0b'", 12), 3, "abcd", 1, "a b", ALL},
         // Without both quotes on one line the text is not taken and stays unread.
         ScanCase{"NoClosingQuoteBeforeCr", "abcd,1,'ab\r\n'", 2, "abcd", 1, "===", 7},
@@ -100,6 +100,7 @@ TEST(FilesScanChars, ExactlyTheWidthOnOneLine) {
         {"LineEndAmongThem", "ab,abc\r\nde", 1, "====="},
         {"InputEndsAmongThem", "ab,abc", 1, "====="},
         {"NulIsABlank", std::string("ab,a\0cde", 8), 2, "a cde"},
+        {"ControlsAreBlanksCp437Stays", "ab,\x1b[2J\x81", 2, " [2J\x81"},
     };
     for (const CharsCase& c : cases) {
         SCOPED_TRACE(c.name);

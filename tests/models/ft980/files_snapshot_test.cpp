@@ -281,6 +281,8 @@ std::string row_drawn(std::string row, const ExMemEntry& entry) {
 
 // Bytes below 0x20 and 0x7F that a console would act on, and ones it would show.
 constexpr char CONTROLS_COMMENT[] = "bs\x08 soh\x01 bel\x07 esc\x1b ff\x0c tab\t del\x7f";
+// What a load makes of it: no control byte reaches the screen or a file saved again.
+constexpr char CONTROLS_BLANKED[] = "bs  soh  bel  esc  ff  tab  del ";
 
 // Every comment padded to its 55 characters; the memory frame's rows drawn cell for cell, the
 // status frame's comments in place, and nothing below the frames touched.
@@ -289,6 +291,7 @@ TEST_F(FilesSnapShot, UnpaddedCommentsLoadPaddedAndAreDrawnInTheirRows) {
     comment_set(memory_table[4], CONTROLS_COMMENT);
     comment_set(memory_table[5], "it's 'quoted'");
     save();
+    comment_set(memory_table[4], CONTROLS_BLANKED);
     const FrameValues saved = FrameValues::now();
     const std::string text = editor_saved(file_bytes("RADIO.SNP"));
     ASSERT_NE(text.find("\n21.250.00,7,''\n"), std::string::npos);
@@ -309,7 +312,7 @@ TEST_F(FilesSnapShot, UnpaddedCommentsLoadPaddedAndAreDrawnInTheirRows) {
         EXPECT_EQ(screen_row(after, row).substr(1),
                   row_drawn(screen_row(before, row), memory_table[n]).substr(1));
     }
-    EXPECT_EQ(screen_cell(COMMENT_COLUMN + 2, CHANNEL_ROW_FIRST + 4).ch, 0x08);
+    EXPECT_EQ(screen_cell(COMMENT_COLUMN + 2, CHANNEL_ROW_FIRST + 4).ch, ' ');
     const ExMemEntry* status_rows[] = {&status_frame_state.band_rows[0],
                                        &status_frame_state.band_rows[1],
                                        &status_frame_state.memory_row};
@@ -358,8 +361,9 @@ INSTANTIATE_TEST_SUITE_P(
         CommentCase{"QuotesInside", "it's 'x'", "it's 'x'" + std::string(47, ' ')},
         CommentCase{"LongerIsCut", std::string(50, '-') + "0123456789",
                     std::string(50, '-') + "01234"},
-        CommentCase{"Controls", CONTROLS_COMMENT,
-                    CONTROLS_COMMENT + std::string(55 - std::strlen(CONTROLS_COMMENT), ' ')},
+        CommentCase{"ControlsBecomeBlanks", CONTROLS_COMMENT,
+                    CONTROLS_BLANKED + std::string(55 - std::strlen(CONTROLS_BLANKED), ' ')},
+        CommentCase{"Cp437IsKept", "M\x81ller \xb0\xff", "M\x81ller \xb0\xff" + std::string(46, ' ')},
         CommentCase{"NulIsABlank", std::string("a\0b", 3), "a b" + std::string(52, ' ')}),
     [](const testing::TestParamInfo<CommentCase>& test_info) { return std::string(test_info.param.name); });
 
