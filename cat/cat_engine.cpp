@@ -56,6 +56,8 @@ int cat_send_block(const uint8_t* block) {
              dropped < CAT_FLUSH_LIMIT && (serial_line_status() & SERIAL_DATA_READY); ++dropped)
             serial_read_raw();
     if (protocol->block_delay_ms > 0) delay_ms(static_cast<unsigned>(protocol->block_delay_ms));
+    // An interrupt during the pause before a command keeps the command back.
+    if (block == cat_block && interrupted()) return -1;
     for (int i = CAT_BLOCK_SIZE - 1; i >= 0; --i)
         if (serial_send_byte(block[i]) == -1) return -1;
     return 0;

@@ -29,10 +29,11 @@ constexpr int RIG_OK = 0, RIG_EINVAL = -1, RIG_EIO = -6, RIG_ERJCTED = -9, RIG_E
 
 // The copy is read again only when it is older than this many times the last read took, never
 // more often than every MIN_REFRESH_MS, only after a client asked, and only once the operator
-// has left the keyboard alone for OPERATOR_IDLE_MS: the operator's commands keep the link.
+// has left the keyboard alone for OPERATOR_IDLE_MS (a pause between keys seldom lasts that
+// long): the operator's commands keep the link.
 constexpr int64_t MIN_REFRESH_MS = 2000;
 constexpr int REFRESH_SHARE = 4;
-constexpr int64_t OPERATOR_IDLE_MS = 1000;
+constexpr int64_t OPERATOR_IDLE_MS = 3000;
 int64_t refreshed_at = -1, refresh_cost_ms = 0;
 bool refresh_asked = false;
 
@@ -360,8 +361,13 @@ RigReply rig_command(std::string_view line) {
     const Command* command = request.command;
     if (!command) return {rprt(RIG_EINVAL)};
     if (command->use == Use::READS) refresh_asked = true;
-    const Result result = request.args.words.size() < command->args ? Result{RIG_EINVAL, {}}
-                                                                     : command->run(request.args);
+    Result result{RIG_EINVAL, {}};  // for a missing argument
+    if (request.args.words.size() >= command->args) {
+        if (command->use != Use::NONE && cat_link_active != 1)
+            result.code = RIG_EIO;  // offline: the copy holds the defaults, and nothing goes out
+        else
+            result = command->run(request.args);
+    }
     return {reply_of(*command, result, request.extended, request.args)};
 }
 

@@ -93,6 +93,20 @@ TEST_F(RigCommands, SetsAnswerWhatTheRadioDid) {
     EXPECT_EQ(rig_command("f").text, "21074000\n");
 }
 
+// Offline the copy holds only the defaults: what reads or sets the radio is an I/O error, and
+// nothing reaches the radio.
+TEST_F(RigCommands, OfflineTheRadioIsNotThere) {
+    cat_link_active = 0;
+    const ReplyCase cases[] = {{"f", "RPRT -6\n"},          {"F 14250000", "RPRT -6\n"},
+                               {"M USB 2400", "RPRT -6\n"}, {"F", "RPRT -1\n"},
+                               {"\\get_powerstat", "0\n"}, {"t", "0\n"}};
+    for (const ReplyCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(rig_command(c.line).text, c.reply);
+    }
+    EXPECT_EQ(fake_radio.freq_sets, 0);
+}
+
 // Only the outermost job runs the hooks: a set inside other radio work leaves its bracket alone.
 TEST_F(RigCommands, NestedWorkRunsTheHooksOnce) {
     {

@@ -178,15 +178,17 @@ TEST_F(EngineLink, OfflineFailsAtOnce) {
 // command after it until it ends; a command once it has ended goes out again.
 TEST_F(EngineLink, InterruptStopsBeforeTheNextBlock) {
     start(LISTENING);
-    static int asked = 0;
-    asked = 0;
+    static bool stop = false;
+    stop = false;
     {
-        CatInterrupt interrupt([] { return ++asked > 1; });
-        EXPECT_EQ(cat_command(0x0A, 0x01), 0);  // asked once: goes out
+        CatInterrupt interrupt([] { return stop; });
+        EXPECT_EQ(cat_command(0x0A, 0x01), 0);
         EXPECT_EQ(peer.receive(200).size(), size_t{CAT_BLOCK_SIZE});
         EXPECT_FALSE(interrupt.fired());
+        stop = true;
         EXPECT_EQ(cat_command(0x0A, 0x02), -1);
         EXPECT_TRUE(interrupt.fired());
+        stop = false;  // once fired, it holds until it ends
         EXPECT_EQ(cat_command(0x0A, 0x03), -1);
         EXPECT_EQ(peer.receive(150), Bytes{});
     }
