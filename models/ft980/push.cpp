@@ -45,11 +45,14 @@ const PushStep VFO_STEP{
     },
 };
 
+// In memory mode the status shows the memory's band, not the VFO chosen before it.
 const PushStep BAND_STEP{
     [](int) -> std::string { return "band"; },
     [](int) { return radio_current_band() != (s.band_indicator & 1); },
     [](int) { return radio_select(s.band_indicator & 1 ? SLOT_HAM_VFO : SLOT_GEN_VFO); },
-    nullptr,
+    [](int) {
+        return radio_vfo_or_mem() == SLOT_MEM || radio_current_band() == (s.band_indicator & 1);
+    },
 };
 
 // A channel above 9 stays where it is while the frame still shows the radio's own character.

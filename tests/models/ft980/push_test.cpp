@@ -224,3 +224,32 @@ TEST_F(Push, ChannelAboveNineStays) {
 }
 
 }  // namespace
+
+namespace {
+
+// The check names only what the radio's status can show was not kept, in the mode it ends in.
+class PushCheck : public Push {};
+
+// "g": the general-coverage VFO, then memory mode, where the status shows the memory's band.
+TEST_F(PushCheck, BandChosenForMemoryModeIsNotNamed) {
+    start_pushing({"--cat", "on", "--mode", "vfo", "--band", "ham", "--mem", "0=14.100.00/USB"});
+    status_frame_state.band_indicator = 2;  // "g"
+    EXPECT_EQ(radio_push_checked(), "");
+    EXPECT_EQ(since_mark(), with_status_requests({"0A 21 00 00 00", "0A 1E 00 00 00"}));
+}
+
+// A general-coverage frequency into a channel while on the ham VFO goes through the general
+// VFO and back: the band is where it was.
+TEST_F(PushCheck, ChannelThroughTheGeneralVfoIsNotNamed) {
+    for (const char* channel : {"5", "3"}) {  // another channel, and the one the radio is on
+        SCOPED_TRACE(channel);
+        start_pushing({"--cat", "on", "--mode", "vfo", "--band", "ham", "--ham-freq", "14.200.00",
+                       "--channel", channel});
+        std::strcpy(memory_table[3].freq, "05.000.00");
+        std::strcpy(status_frame_state.memory_row.freq, memory_table[3].freq);
+        EXPECT_EQ(radio_push_checked(), "");
+        EXPECT_EQ(radio_current_band(), 1);
+    }
+}
+
+}  // namespace
