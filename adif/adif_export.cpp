@@ -15,7 +15,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* USAGE = "usage: torva-adif [SESSION.LOG [OUT.adi | -]]\n";
+constexpr const char* USAGE = "usage: torva-adif [--force] [SESSION.LOG [OUT.adi | -]]\n";
+constexpr const char* FORCE = "--force";
 constexpr const char* DEFAULT_LOG = "SESSION.LOG";
 constexpr const char* ADIF_EXTENSION = ".adi";
 constexpr const char* STANDARD_OUTPUT = "-";
@@ -26,12 +27,37 @@ int export_failed(std::ostream& err, const std::string& name, const char* reason
     return ADIF_EXIT_FAILED;
 }
 
-// File names only, "-" as the second; an option is a usage error.
-bool export_args_fit(std::span<const std::string> args) {
-    if (args.size() > 2) return false;
-    for (size_t i = 0; i < args.size(); ++i)
-        if (args[i].starts_with('-') && !(i == 1 && args[i] == STANDARD_OUTPUT)) return false;
+struct ExportArgs {
+    std::vector<std::string> names;
+    bool force = false;
+};
+
+// --force anywhere among the arguments; the others are the names.
+ExportArgs export_args_of(std::span<const std::string> args) {
+    ExportArgs parsed;
+    for (const std::string& arg : args) {
+        if (arg == FORCE)
+            parsed.force = true;
+        else
+            parsed.names.push_back(arg);
+    }
+    return parsed;
+}
+
+// File names only, "-" as the second; any other option is a usage error.
+bool export_names_fit(std::span<const std::string> names) {
+    if (names.size() > 2) return false;
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i].starts_with('-') && !(i == 1 && names[i] == STANDARD_OUTPUT)) return false;
     return true;
+}
+
+// What writing the output would replace: a regular file or a block device, through symbolic
+// links. A character device or a FIFO is only written to, and a directory fails on its own.
+bool export_output_exists(const std::string& name) {
+    std::error_code ignored;
+    const fs::file_status status = fs::status(name, ignored);
+    return fs::is_regular_file(status) || fs::is_block_file(status);
 }
 
 std::string records_text(size_t count) {
@@ -56,21 +82,29 @@ bool export_to_stream(std::ostream& out, const std::string& text) {
 }  // namespace
 
 int adif_export_main(std::span<const std::string> args, std::ostream& out, std::ostream& err) {
-    if (args.size() == 1 && (args[0] == "-h" || args[0] == "--help")) {
+    const ExportArgs parsed = export_args_of(args);
+    const std::vector<std::string>& names = parsed.names;
+    if (names.size() == 1 && (names[0] == "-h" || names[0] == "--help")) {
         out << USAGE;
         return ADIF_EXIT_DONE;
     }
-    if (!export_args_fit(args)) {
+    if (!export_names_fit(names)) {
         err << USAGE;
         return ADIF_EXIT_FAILED;
     }
-    const std::string log_name = args.empty() ? DEFAULT_LOG : args[0];
+    const std::string log_name = names.empty() ? DEFAULT_LOG : names[0];
     const std::string adif_name =
-        args.size() > 1 ? args[1] : fs::path(log_name).replace_extension(ADIF_EXTENSION).string();
+        names.size() > 1 ? names[1] : fs::path(log_name).replace_extension(ADIF_EXTENSION).string();
 
     std::error_code ignored;
-    if (adif_name != STANDARD_OUTPUT && fs::equivalent(log_name, adif_name, ignored))
+    const bool to_file = adif_name != STANDARD_OUTPUT;
+    if (to_file && fs::equivalent(log_name, adif_name, ignored))
         return export_failed(err, adif_name, "would replace the session log, which is only read");
+    if (to_file && !parsed.force && export_output_exists(adif_name)) {
+        err << ADIF_PROGRAM_ID << ": " << adif_name << " exists; nothing written (" << FORCE
+            << " replaces it)\n";
+        return ADIF_EXIT_FAILED;
+    }
     std::string bytes;
     if (safe_file_read(log_name.c_str(), bytes, LOG_LIMIT + 1) != 0)
         return export_failed(err, log_name, std::strerror(errno));
@@ -81,7 +115,7 @@ int adif_export_main(std::span<const std::string> args, std::ostream& out, std::
             << fault.first_line << " to " << fault.last_line << " skipped\n";
 
     const std::string text = export_text(log);
-    if (adif_name == STANDARD_OUTPUT) {
+    if (!to_file) {
         if (!export_to_stream(out, text))
             return export_failed(err, "standard output", std::strerror(errno));
     } else {

@@ -10,13 +10,15 @@
 
 namespace {
 
+// QSL_SENT N means "do not send", which no QuickLog state says: a card not yet sent gives no
+// QSL_SENT ("" is no field).
 struct QslState {
     const char* name;
     const char* sent;
     const char* received;
 };
 constexpr QslState QSL_STATES[] = {
-    {"None", "N", "N"}, {"Sent", "Y", "N"}, {"Rcvd", "N", "Y"}, {"Both", "Y", "Y"}};
+    {"None", "", "N"}, {"Sent", "Y", "N"}, {"Rcvd", "", "Y"}, {"Both", "Y", "Y"}};
 
 constexpr std::string_view NO_REPORT = "0-0-0";
 

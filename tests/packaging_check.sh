@@ -1,9 +1,11 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks what lands there:
 #   packaging_check.sh CMAKE BUILD_DIR PROGRAM...
-# every PROGRAM executable in bin with its manual page in share/man/man1 (radiosim.1 for
-# radiosim, a link to torva.1 for the others), no bin/install standing in for install(1),
-# and the pages formatted by groff without a warning when groff is there.
+# every PROGRAM executable in bin with its gzip-compressed manual page in share/man/man1 (its own
+# page for radiosim and torva-adif, a link to torva.1.gz for the others), the pages compressed
+# without a name or time in the header, the copyright file in share/doc/torva, no bin/install
+# standing in for install(1), and the pages formatted by groff without a warning when groff is
+# there.
 set -eu
 cmake=$1
 build=$2
@@ -22,23 +24,38 @@ fail() {
     exit 1
 }
 man1=$prefix/share/man/man1
-[ -f "$man1/torva.1" ] || fail "no share/man/man1/torva.1"
+pages=$man1/torva.1.gz
+[ -f "$pages" ] || fail "no share/man/man1/torva.1.gz"
 for program in "$@"; do
     [ -f "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ] || fail "no bin/$program"
-    if [ "$program" = radiosim ]; then
-        [ -f "$man1/radiosim.1" ] || fail "no share/man/man1/radiosim.1"
-    else
-        [ "$(readlink "$man1/$program.1" 2>/dev/null)" = torva.1 ] ||
-            fail "share/man/man1/$program.1 is not a link to torva.1"
+    case $program in
+    radiosim | torva-adif)
+        if [ -f "$man1/$program.1.gz" ] && [ ! -L "$man1/$program.1.gz" ]; then
+            pages="$pages $man1/$program.1.gz"
+        else
+            fail "no share/man/man1/$program.1.gz"
+        fi
+        ;;
+    *)
+        [ "$(readlink "$man1/$program.1.gz" 2>/dev/null)" = torva.1.gz ] ||
+            fail "share/man/man1/$program.1.gz is not a link to torva.1.gz"
+        ;;
+    esac
+done
+[ -z "$(find "$man1" -name '*.1')" ] || fail "uncompressed pages: $(find "$man1" -name '*.1')"
+[ ! -e "$prefix/bin/install" ] || fail "bin/install would hide install(1)"
+grep -q '^License: MIT$' "$prefix/share/doc/torva/copyright" 2>/dev/null ||
+    fail "no share/doc/torva/copyright with the license"
+
+for page in $pages; do
+    [ -f "$page" ] || continue
+    name=$(basename "$page")
+    # gzip's header: magic, deflate, no flags (no name), time 0, most compression.
+    [ "$(od -An -tx1 -N9 "$page" | tr -d ' \n')" = 1f8b08000000000002 ] ||
+        fail "$name is not compressed by gzip -n9"
+    if command -v groff >/dev/null 2>&1; then
+        warnings=$(gzip -dc "$page" | groff -man -Tutf8 -ww -z 2>&1) || fail "groff failed on $name"
+        [ -z "$warnings" ] || fail "groff warns on $name: $warnings"
     fi
 done
-[ ! -e "$prefix/bin/install" ] || fail "bin/install would hide install(1)"
-
-if command -v groff >/dev/null 2>&1; then
-    for page in "$man1"/torva.1 "$man1"/radiosim.1; do
-        [ -f "$page" ] || continue
-        warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1) || fail "groff failed on $page"
-        [ -z "$warnings" ] || fail "groff warns on $(basename "$page"): $warnings"
-    done
-fi
 exit "$status"

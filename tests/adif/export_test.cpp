@@ -24,7 +24,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* USAGE = "usage: torva-adif [SESSION.LOG [OUT.adi | -]]\n";
+constexpr const char* USAGE = "usage: torva-adif [--force] [SESSION.LOG [OUT.adi | -]]\n";
+
+std::string kept_text(const std::string& name) {
+    return "torva-adif: " + name + " exists; nothing written (--force replaces it)\n";
+}
 
 std::string file_bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -108,13 +112,69 @@ TEST_F(AdifExport, ANamedLogGivesItsNameWithAdi) {
     EXPECT_EQ(calls_of(file_bytes("logs/day1.adi")), std::vector<std::string>{"K1AAA"});
 }
 
-TEST_F(AdifExport, ANamedOutputReplacesWhatWasThere) {
+struct KeptCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* output;  // the file that is there before
+};
+
+// An existing output, also one reached through a symbolic link, is left as it was.
+TEST_F(AdifExport, AnExistingOutputIsKeptWithoutForce) {
+    const KeptCase cases[] = {
+        {"Default", {}, "SESSION.adi"},
+        {"Named", {"SESSION.LOG", "out.adi"}, "out.adi"},
+        {"ThroughALink", {"SESSION.LOG", "link.adi"}, "link.adi"},
+        {"NamedLog", {"day1.log"}, "day1.adi"},
+    };
+    const std::string earlier = "an earlier export";
     file_write("SESSION.LOG", calls_log({"K1AAA"}));
-    file_write("out.adi",
-               "an older export, longer than the new one will be" + std::string(500, '.'));
-    EXPECT_EQ(run({"SESSION.LOG", "out.adi"}), ADIF_EXIT_DONE);
-    EXPECT_EQ(calls_of(file_bytes("out.adi")), std::vector<std::string>{"K1AAA"});
-    EXPECT_EQ(names(), (std::vector<std::string>{"SESSION.LOG", "out.adi"}));
+    file_write("day1.log", calls_log({"K1AAA"}));
+    for (const char* output : {"SESSION.adi", "out.adi", "target.adi", "day1.adi"})
+        file_write(output, earlier);
+    fs::create_symlink("target.adi", "link.adi");
+    const std::vector<std::string> before = names();
+    for (const KeptCase& c : cases) {
+        err.str("");
+        EXPECT_EQ(run(c.args), ADIF_EXIT_FAILED) << c.name;
+        EXPECT_EQ(err.str(), kept_text(c.output)) << c.name;
+        EXPECT_EQ(file_bytes(c.output), earlier) << c.name;
+    }
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(names(), before);
+    EXPECT_TRUE(fs::is_symlink("link.adi"));
+}
+
+// --force anywhere among the arguments replaces the file, also one longer than the new text.
+TEST_F(AdifExport, ForceReplacesAnExistingOutput) {
+    const std::vector<std::string> cases[] = {
+        {"--force"},
+        {"--force", "SESSION.LOG"},
+        {"SESSION.LOG", "--force", "SESSION.adi"},
+        {"SESSION.LOG", "SESSION.adi", "--force"},
+        {"--force", "--force"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        const std::string label = testing::PrintToString(args);
+        file_write("SESSION.LOG", calls_log({"K1AAA"}));
+        file_write("SESSION.adi", "an older export" + std::string(500, '.'));
+        err.str("");
+        EXPECT_EQ(run(args), ADIF_EXIT_DONE) << label;
+        EXPECT_EQ(err.str(), "SESSION.adi: 1 record written\n") << label;
+        EXPECT_EQ(calls_of(file_bytes("SESSION.adi")), std::vector<std::string>{"K1AAA"}) << label;
+        EXPECT_EQ(names(), (std::vector<std::string>{"SESSION.LOG", "SESSION.adi"})) << label;
+    }
+}
+
+// "-" is the standard output even beside a file of that name; a device is written, not replaced.
+TEST_F(AdifExport, NeitherDashNorADeviceIsAnExistingOutput) {
+    file_write("SESSION.LOG", calls_log({"K1AAA"}));
+    file_write("-", "a file named -");
+    EXPECT_EQ(run({"SESSION.LOG", "-"}), ADIF_EXIT_DONE);
+    EXPECT_EQ(calls_of(out.str()), std::vector<std::string>{"K1AAA"});
+    EXPECT_EQ(file_bytes("-"), "a file named -");
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(run({"SESSION.LOG", "/dev/null"}), ADIF_EXIT_DONE);
+    EXPECT_EQ(err.str(), "/dev/null: 1 record written\n");
 }
 
 TEST_F(AdifExport, SkippedRecordsAreReportedAndTheRestWritten) {
@@ -151,8 +211,13 @@ TEST_F(AdifExport, DashIsTheStandardOutput) {
 }
 
 TEST_F(AdifExport, UsageErrorsAndHelp) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"a", "b", "c"}, {"-x"}, {"-"}, {"SESSION.LOG", "-y"}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"a", "b", "c"},
+                                                 {"-x"},
+                                                 {"-"},
+                                                 {"SESSION.LOG", "-y"},
+                                                 {"--force", "a", "b", "c"},
+                                                 {"--force", "-"},
+                                                 {"--forced"}}) {
         err.str("");
         EXPECT_EQ(run(args), ADIF_EXIT_FAILED) << args[0];
         EXPECT_EQ(err.str(), USAGE);
@@ -191,7 +256,7 @@ TEST_F(AdifExport, AFailedWriteLeavesTheEarlierFile) {
         errno = ENOSPC;
         return -1;
     });
-    EXPECT_EQ(run({}), ADIF_EXIT_FAILED);
+    EXPECT_EQ(run({"--force"}), ADIF_EXIT_FAILED);
     EXPECT_EQ(err.str(), "SESSION.adi: No space left on device\n");
     EXPECT_EQ(file_bytes("SESSION.adi"), "earlier");
     EXPECT_EQ(names(), (std::vector<std::string>{"SESSION.LOG", "SESSION.adi"}));
@@ -225,13 +290,19 @@ TEST_F(AdifExport, TheProgramsExitStatus) {
     EXPECT_EQ(status(""), ADIF_EXIT_DONE);
     EXPECT_EQ(calls_of(file_bytes("SESSION.adi")), std::vector<std::string>{"K1AAA"});
     EXPECT_EQ(file_bytes("stderr.txt"), "SESSION.adi: 1 record written\n");
+    file_write("SESSION.adi", "precious\n");
+    EXPECT_EQ(status(""), ADIF_EXIT_FAILED);
+    EXPECT_EQ(file_bytes("stderr.txt"), kept_text("SESSION.adi"));
+    EXPECT_EQ(file_bytes("SESSION.adi"), "precious\n");
+    EXPECT_EQ(status("--force"), ADIF_EXIT_DONE);
+    EXPECT_EQ(calls_of(file_bytes("SESSION.adi")), std::vector<std::string>{"K1AAA"});
     file_write("SESSION.LOG", calls_log({"K1AAA"}) + "x\r\n");
     EXPECT_EQ(status("SESSION.LOG -"), ADIF_EXIT_SKIPPED);
     EXPECT_EQ(calls_of(file_bytes("stdout.txt")), std::vector<std::string>{"K1AAA"});
     EXPECT_EQ(status("NONE.LOG"), ADIF_EXIT_FAILED);
     EXPECT_EQ(file_bytes("stderr.txt"), "NONE.LOG: No such file or directory\n");
     EXPECT_EQ(status("--help"), ADIF_EXIT_DONE);
-    EXPECT_EQ(file_bytes("stdout.txt"), USAGE);
+    EXPECT_TRUE(file_bytes("stdout.txt").starts_with(USAGE)) << file_bytes("stdout.txt");
 }
 
 }  // namespace

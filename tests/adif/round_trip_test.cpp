@@ -88,7 +88,7 @@ const ExpectedMode EXPECTED_MODES[] = {
     {"CWN", "CW", ""},     {"AM", "AM", ""},      {"AMW", "AM", ""}, {"AMN", "AM", ""},
     {"FM", "FM", ""},      {"FMW", "FM", ""},     {"FMN", "FM", ""}, {"FSK", "RTTY", ""},
 };
-const char* const QSL_SENT[] = {"N", "Y", "N", "Y"};  // None, Sent, Rcvd, Both
+const char* const QSL_SENT[] = {"", "Y", "", "Y"};  // None, Sent, Rcvd, Both; "" for none
 const char* const QSL_RCVD[] = {"N", "N", "Y", "Y"};
 
 TEST(AdifRoundTrip, EveryModeOfEveryRadio) {
@@ -192,12 +192,12 @@ const std::vector<OddCase> ODD_CASES = {
      "FT980",
      texts_with([](EntryTexts& t) { t.qsl_state = 0; }),
      1,
-     {{"QSL_SENT", "N"}, {"QSL_RCVD", "N"}}},
+     {{"QSL_SENT", ""}, {"QSL_RCVD", "N"}}},
     {"QslReceived",
      "FT980",
      texts_with([](EntryTexts& t) { t.qsl_state = 2; }),
      1,
-     {{"QSL_SENT", "N"}, {"QSL_RCVD", "Y"}}},
+     {{"QSL_SENT", ""}, {"QSL_RCVD", "Y"}}},
     {"QslBoth",
      "FT980",
      texts_with([](EntryTexts& t) { t.qsl_state = 3; }),
