@@ -1,5 +1,6 @@
 #include "memories/snapshot_file.h"
 
+#include "frames/frames.h"
 #include "memories/file_command.h"
 #include "memories/model_files.h"
 #include "radio/frame_state.h"
@@ -42,7 +43,10 @@ void snapshot_save() {
     file_command_save(snapshot_dialog, snapshot_file_name, snapshot_file_text);
 }
 
+// The frames show the loaded values before they go to the radio: when the link fails on the
+// way, the screen holds what the program holds, which the next update sends.
 void snapshot_load() {
-    if (file_command_load(snapshot_dialog, snapshot_file_name, snapshot_text_load))
-        image_to_radio_update();
+    if (!file_command_load(snapshot_dialog, snapshot_file_name, snapshot_text_load)) return;
+    redraw_frames();
+    image_to_radio_update();
 }

@@ -1,7 +1,10 @@
 // A SnapShot load sends the loaded values to radiosim as "Image -> Radio Update" does.
 #include <string>
 
+#include "cat/cat_failure.h"
 #include "models/ft980/ft980_operations.h"
+#include "panel/error_box.h"
+#include "radio/memory_frame.h"
 #include "radio/push.h"
 #include "tests/models/ft980/files_fixture.h"
 #include "tests/models/ft980/screen_fixture.h"
@@ -49,6 +52,22 @@ TEST_F(FilesSim, ALoadedFileReachesTheRadio) {
     EXPECT_STREQ(text, "07.214.56");
     radio_get_channel_text(text);
     EXPECT_STREQ(text, "4");
+}
+
+// The link fails in the middle of the load's push: the frames already show what the program now
+// holds, which is what the next update sends.
+TEST_F(FilesSim, AFailedPushLeavesTheLoadedValuesShown) {
+    start_frames({"--ham-freq", "21.300.00", "--channel", "6", "--vanish-after", "3"});
+    memory_frame_show(1);
+    file_put("RADIO.SNP", golden("RADIO.SNP"));
+    con.push_key(K_ENTER);
+    cat_set_failure_report([] { throw MenuReturn{}; });
+    EXPECT_THROW(snapshot_load(), MenuReturn);
+    constexpr int CHANNEL_ROW_FIRST = 10, FREQ_COLUMN = 9;
+    for (int k = 0; k < 10; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(screen_text(FREQ_COLUMN, CHANNEL_ROW_FIRST + k, 9), memory_table[k].freq);
+    }
 }
 
 struct CutCase {
