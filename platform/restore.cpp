@@ -13,6 +13,8 @@ constexpr int HANDLED_SIGNALS[] = {SIGTERM, SIGHUP, SIGSEGV, SIGBUS, SIGFPE, SIG
 
 void (*restores[MAX_RESTORES])();
 volatile sig_atomic_t restore_count = 0;
+volatile sig_atomic_t deferrals = 0;
+volatile sig_atomic_t deferred_signal = 0;
 
 // Each function is taken off the list before it runs, so none runs twice, not
 // even when it crashes itself or a signal arrives meanwhile.
@@ -25,6 +27,10 @@ void restore_run_all() {
 }
 
 void restore_on_signal(int sig) {
+    if ((sig == SIGTERM || sig == SIGHUP) && deferrals > 0) {
+        deferred_signal = sig;
+        return;
+    }
     restore_run_all();
     signal(sig, SIG_DFL);
     sigset_t set;
@@ -61,6 +67,15 @@ void restore_on_exit_add(void (*fn)()) {
     } else {
         std::abort();  // a fixed handful of callers: more is a programming error
     }
+}
+
+ExitDeferral::ExitDeferral() {
+    deferrals = deferrals + 1;
+}
+
+ExitDeferral::~ExitDeferral() {
+    deferrals = deferrals - 1;
+    if (deferrals == 0 && deferred_signal != 0) restore_on_signal(deferred_signal);
 }
 
 void break_ignore_install() {

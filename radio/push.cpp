@@ -7,6 +7,7 @@
 #include "cat/radio_job.h"
 #include "frames/frames.h"
 #include "panel/progress_row.h"
+#include "platform/restore.h"
 #include "radio/frame_state.h"
 #include "radio/model.h"
 #include "radio/radio_report.h"
@@ -65,7 +66,10 @@ private:
         progress_.show("Writing %s", step.name(arg).c_str());
         write_step(step, arg);
     }
+    // A termination asked meanwhile waits for the step's store sequence, which puts the radio
+    // back where it was.
     void write_step(const PushStep& step, int arg) {
+        ExitDeferral whole_step;
         if (step.write(arg) == RADIO_DONE) written_.push_back({&step, arg});
     }
 

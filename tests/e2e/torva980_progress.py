@@ -2,12 +2,15 @@
 """TORVA980 keeps the terminal up to date while the radio is busy: a SnapShot that rewrites all
 ten memory channels over the paced link closes its dialog before the radio traffic starts, the
 bottom row tells which channel is being written and how far the load has got, the clock keeps
-running, and the row is put back at the end.
+running, and the row is put back at the end. SIGTERM in the middle of such a load ends the
+program only once the channel being written is stored and the radio is back where it was, with
+the terminal restored.
 
     torva980_progress.py PATH/TO/TORVA980
 """
 
 import re
+import subprocess
 import sys
 import time
 
@@ -46,19 +49,47 @@ def watch_load(app):
     raise AssertionError(f"the load did not end; rows seen: {seen}")
 
 
+def start_load(app, work):
+    app.wait_ready_skipping_title()
+    (work / "RADIO.SNP").write_bytes(snapshot())
+    app.open_menu("Other")
+    app.choose("Other", "SnapShot File Access")
+    app.wait_text("[SnapShot]")
+    app.highlight("SnapShot", "Load a SnapShot Image")
+    app.send("Enter")
+    app.wait_text(DIALOG_HINT)
+    app.send("Enter")
+
+
+def commands(blocks):
+    return [b for b in blocks if b != "0B 00 00 00 00"]
+
+
+def terminated_mid_load(program, sim_path, work):
+    sim = Radiosim(sim_path, work, "--pace", *SIM_START, log="term.log")
+    app = App(work).start(program, sim.device)
+    try:
+        start_load(app, work)
+        app.wait_text("Writing CH 1 (2 of 10)", timeout=30)
+        subprocess.run(["pkill", "-TERM", "-f", f"{program} /COM1$"], check=True)
+        screen = app.wait_text("TTY-RESTORED", timeout=30)
+        assert "EXIT=143" in screen, screen
+        sent = commands(sim.blocks())
+        first = sent.index("0A 00 00 00 00")  # channel 0's store sequence begins
+        second = sent.index("0A 01 00 00 00")
+        assert len(sent) - second == second - first, sent  # channel 1's ended as channel 0's
+        assert sum(block.startswith("0A 29") for block in sent) == 4, sent
+    finally:
+        app.stop()
+        sim.stop()
+
+
 def main(program, sim_path, work):
+    terminated_mid_load(program, sim_path, work)
     sim = Radiosim(sim_path, work, "--pace", *SIM_START)
     app = App(work).start(program, sim.device)
     try:
-        app.wait_ready_skipping_title()
-        (work / "RADIO.SNP").write_bytes(snapshot())
-        app.open_menu("Other")
-        app.choose("Other", "SnapShot File Access")
-        app.wait_text("[SnapShot]")
-        app.highlight("SnapShot", "Load a SnapShot Image")
-        app.send("Enter")
-        app.wait_text(DIALOG_HINT)
-        app.send("Enter")
+        start_load(app, work)
         seen, clocks = watch_load(app)
 
         steps = [PROGRESS.fullmatch(text) for text in seen]
