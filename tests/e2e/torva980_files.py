@@ -211,16 +211,16 @@ def exmem_scan(app, sim, sent):
 
 
 # A SnapShot as an editor that strips trailing blanks leaves it, with LF line ends: comments
-# short of their 55 characters, one with quotes inside and one with a backspace byte.
+# short of their 55 characters, one with quotes inside and one with a backspace byte, which the
+# load makes a blank.
 SHORT_ROWS = ([("03.015.56", 4, "gen 'vfo' row"), ("07.214.56", 4, "ham"), ("14.000.00", 4, "")] +
               [(f"{10 + n}.000.00", 4, "bs\b here" if n == 3 else f"chan {n}")
                for n in range(10)])
-BACKSPACE_GLYPHS = ("\u25d8", "#")  # CP437 0x08, or the ASCII stand-in
 
 
 def short_comments(program, _sim_path, work):
     """Loads the short SnapShot: every frame row keeps its frame and shows its comment in
-    place, the backspace byte as one cell."""
+    place, the backspace byte as a blank."""
     (work / "RADIO.SNP").write_bytes(
         f"SnapShot  {TAG}\n".encode() +
         b"".join(f"{f},{m},'{c}'\n".encode() for f, m, c in SHORT_ROWS) +
@@ -243,11 +243,7 @@ def short_comments(program, _sim_path, work):
         for row, (freq, _, comment) in zip(frame_rows, SHORT_ROWS):
             line = lines[row - 1]
             shown = line[23:78]
-            if "\b" in comment:
-                at = comment.index("\b")
-                assert shown[at] in BACKSPACE_GLYPHS, line
-                shown = shown[:at] + "\b" + shown[at + 1:]
-            want = (80, freq, f"{comment:<55}", "\u2502")
+            want = (80, freq, f"{comment.replace(chr(8), ' '):<55}", "\u2502")
             assert (len(line), line[8:17], shown, line[79]) == want, (row, line)
     finally:
         app.stop()
