@@ -9,6 +9,7 @@ the terminal restored.
     torva980_progress.py PATH/TO/TORVA980
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -67,11 +68,12 @@ def commands(blocks):
 
 def terminated_mid_load(program, sim_path, work):
     sim = Radiosim(sim_path, work, "--pace", *SIM_START, log="term.log")
-    app = App(work).start(program, sim.device)
+    mark = f"term-test-{os.getpid()}"  # ignored by the program, names it for pkill alone
+    app = App(work).start(program, sim.device, f"/COM1 {mark}")
     try:
         start_load(app, work)
         app.wait_text("Writing CH 1 (2 of 10)", timeout=30)
-        subprocess.run(["pkill", "-TERM", "-f", f"{program} /COM1$"], check=True)
+        subprocess.run(["pkill", "-TERM", "-f", f"{program} /COM1 {mark}$"], check=True)
         screen = app.wait_text("TTY-RESTORED", timeout=30)
         assert "EXIT=143" in screen, screen
         sent = commands(sim.blocks())
