@@ -4,6 +4,7 @@
 #include "models/ft767/ft767_image.h"
 
 Ft767Image ft767_image;
+bool ft767_reply_since_load = false;
 int ft767_installed_modules = 0;
 
 const char* const FT767_TONE_TABLE[FT767_TONE_COUNT + 1] = {

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "cat/bcd_add.h"
-#include "cat/cat_engine.h"
 #include "modelkit/freq_wrap.h"
 #include "models/ft767/ft767_commands.h"
 #include "models/ft767/ft767_image.h"
@@ -20,9 +19,9 @@ bool in_vfo_mode() {
 template <typename Change>
 int memory_change(Change change) {
     ft767_select(FT767_SLOT_VFO);
-    cat_command(FT767_OP_FUNCTION, FT767_FN_BRACKET);
+    ft767_function(FT767_FN_BRACKET);
     change();
-    cat_command(FT767_OP_FUNCTION, FT767_FN_BRACKET);
+    ft767_function(FT767_FN_BRACKET);
     ft767_select(FT767_SLOT_MEM);
     return 0;
 }
@@ -130,7 +129,7 @@ void ft767_probe_modules() {
     const int split = ft767_split_on(), clarifier = ft767_clarifier_on();
     const SlotCode mode = ft767_vfo_or_mem();
     ft767_select(FT767_SLOT_VFO_A);
-    cat_command(FT767_OP_FUNCTION, FT767_FN_PROBE);
+    ft767_function(FT767_FN_PROBE);
     int modules = 0;
     for (const char* freq : PROBE_FREQS) {
         const bool found = probe(freq) || (freq == PROBE_FREQS[2] && probe(PROBE_70CM_HIGH));

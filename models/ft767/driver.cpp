@@ -1,5 +1,6 @@
 #include "models/ft767/ft767_driver.h"
 
+#include "cat/cat_engine.h"
 #include "models/ft767/ft767_operations.h"
 
 namespace {
@@ -14,8 +15,10 @@ public:
         : RadioDriver({FT767_SLOT_MEMORY_0, FT767_SLOT_MEM, FT767_SLOT_VFO, FT767_SLOT_DISPLAY}) {}
 
     void link_init() override { ft767_driver_init(); }
-    // The CAT on, the band modules found, the CAT off again: it is on only around work.
+    // The CAT on, the band modules found, the CAT off again: it is on only around work. The
+    // switch-on opens the port itself, so a port the start could not open is reported here.
     int start() override {
+        cat_link_active = 1;
         if (ft767_cat_switch(1) == -1) return RADIO_FAILED;
         ft767_probe_modules();
         ft767_cat_switch(0);

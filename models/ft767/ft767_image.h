@@ -13,6 +13,8 @@ struct Ft767Image {
 };
 
 extern Ft767Image ft767_image;
+// A reply has reached the image since the status frame was last loaded from it.
+extern bool ft767_reply_since_load;
 
 constexpr int FT767_IMAGE_FLAGS = 0;
 constexpr int FT767_IMAGE_DISPLAY_FREQ = 1;

@@ -8,6 +8,7 @@
 #include "modelkit/row_layout.h"
 #include "modelkit/two_vfo.h"
 #include "radio/frame_state.h"
+#include "radio/push.h"
 #include "shell/radio_model.h"
 
 extern const RadioModel FT767_MODEL;
@@ -25,6 +26,7 @@ extern Packet* const FT767_STEP_FIELDS[];
 extern const int FT767_SEPARATOR_COLUMNS[];
 void ft767_status_refresh();
 extern const TwoVfoRadio FT767_RADIO;
+extern const PushModel FT767_PUSH;
 
 // Files: rows of frequency text, mode, tone and 50 comment characters; the status block.
 void ft767_row_write(std::string& file, const ExMemEntry& entry);

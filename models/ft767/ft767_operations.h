@@ -55,6 +55,7 @@ int ft767_select_memory(SlotCode slot);
 int ft767_set_split(int op);
 int ft767_set_clarifier(int op);
 int ft767_set_coverage(int gen);
+int ft767_function(uint8_t param);  // the 0x0A command with this first parameter
 int ft767_set_freq_text(const char* text);
 // HF, or the band of an installed module.
 bool ft767_freq_tunable(const char* text);

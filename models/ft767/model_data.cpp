@@ -7,7 +7,6 @@
 #include "modelkit/shared_texts.h"
 #include "modelkit/start_values.h"
 #include "modelkit/two_vfo_frames.h"
-#include "modelkit/two_vfo_push.h"
 #include "models/ft767/ft767_driver.h"
 #include "models/ft767/ft767_model.h"
 #include "models/ft767/ft767_operations.h"
@@ -70,7 +69,7 @@ const FrameModel FRAMES = {
     .defaults_load = defaults_load,
     .status_refresh = ft767_status_refresh,
     .current_vfo_row = ft767_current_vfo,
-    .push = &TwoVfoPush<FT767_RADIO>::MODEL,
+    .push = &FT767_PUSH,
 };
 
 const FileModel FILES = {

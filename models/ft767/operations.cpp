@@ -3,10 +3,32 @@
 #include <cstring>
 
 #include "cat/cat_engine.h"
+#include "cat/cat_failure.h"
+#include "cat/serial_port.h"
 #include "models/ft767/ft767_commands.h"
 #include "models/ft767/ft767_image.h"
 
 namespace {
+
+// Whether the image's CAT bit is the radio's: not while a command is out, nor after one failed
+// (the link lost, the radio switched off and on, the work abandoned).
+bool cat_state_known = true;
+
+template <typename Send>
+int watched(Send send) {
+    cat_state_known = false;
+    const int result = send();
+    cat_state_known = result == 0;
+    return result;
+}
+
+int command(uint8_t opcode, uint8_t param) {
+    return watched([=] { return cat_command(opcode, param); });
+}
+
+int transact() {
+    return watched(cat_transact);
+}
 
 bool in_vfo_mode() {
     return ft767_vfo_or_mem() == FT767_SLOT_VFO;
@@ -20,24 +42,30 @@ bool memory_slot(SlotCode slot) {
 int toggle_to(int op, int (*state)(), uint8_t function) {
     if (op < 0 || op > 2) return -1;
     if (!in_vfo_mode() || (op != 2 && state() == op)) return 0;
-    return cat_toggle(FT767_OP_FUNCTION, function, state);
+    return watched([=] { return cat_toggle(FT767_OP_FUNCTION, function, state); });
 }
 
 }  // namespace
 
-// The serial port is taken again before each block by the CAT engine.
+// Each switch-on takes the port again; one that cannot be opened fails as a radio that does not
+// answer would (the CAT engine also takes a port that went away again before each block).
 int ft767_cat_switch(int op) {
     if (op == 2) op = !ft767_cat_on();
     if (op != 0 && op != 1) return 0;
-    return cat_command(FT767_OP_CAT, op == 1 ? 0 : 1);
+    if (op == 1 && cat_link_active == 1 && serial_open(port_number) == -1) {
+        cat_state_known = false;
+        cat_report_failure();
+        return -1;
+    }
+    return command(FT767_OP_CAT, op == 1 ? 0 : 1);
 }
 
 int ft767_read_status() {
-    return cat_command(FT767_OP_STATUS, 0);
+    return command(FT767_OP_STATUS, 0);
 }
 
 int ft767_hook_before_write() {
-    return ft767_cat_on() ? 0 : ft767_cat_switch(1);
+    return ft767_cat_on() && cat_state_known ? 0 : ft767_cat_switch(1);
 }
 
 int ft767_hook_after_write() {
@@ -47,12 +75,12 @@ int ft767_hook_after_write() {
 int ft767_set_freq_bcd(const uint8_t* bcd4) {
     std::memmove(cat_params, bcd4, 4);
     cat_opcode = FT767_OP_SET_FREQ;
-    return cat_transact();
+    return transact();
 }
 
 int ft767_set_mode(int mode) {
     if (mode < 0 || mode >= FT767_MODE_COUNT) return -1;
-    return cat_command(FT767_OP_FUNCTION, static_cast<uint8_t>(FT767_FN_MODE_0 + mode));
+    return ft767_function(static_cast<uint8_t>(FT767_FN_MODE_0 + mode));
 }
 
 // The tone digits packed as BCD pairs from the left; P3 the C flag.
@@ -64,13 +92,13 @@ int ft767_set_tone(const char* digits, bool c_flag) {
     bcd[3] = 0;
     std::memcpy(cat_params, bcd, 4);
     cat_opcode = FT767_OP_SET_TONE;
-    return cat_transact();
+    return transact();
 }
 
 int ft767_select(SlotCode slot) {
     if (memory_slot(slot)) return ft767_select_memory(slot);
     if (slot == FT767_SLOT_VFO_A || slot == FT767_SLOT_VFO_B || slot == FT767_SLOT_MEM)
-        return cat_command(FT767_OP_SELECT, static_cast<uint8_t>(slot));
+        return command(FT767_OP_SELECT, static_cast<uint8_t>(slot));
     if (slot == FT767_SLOT_VFO) return ft767_select(ft767_current_vfo());
     return 0;
 }
@@ -78,7 +106,7 @@ int ft767_select(SlotCode slot) {
 int ft767_select_memory(SlotCode slot) {
     ft767_select(FT767_SLOT_MEM);
     if (!memory_slot(slot)) return -1;
-    return cat_command(FT767_OP_FUNCTION, static_cast<uint8_t>(slot - FT767_SLOT_MEMORY_0));
+    return ft767_function(static_cast<uint8_t>(slot - FT767_SLOT_MEMORY_0));
 }
 
 int ft767_set_split(int op) {
@@ -90,5 +118,9 @@ int ft767_set_clarifier(int op) {
 }
 
 int ft767_set_coverage(int gen) {
-    return cat_command(FT767_OP_FUNCTION, gen ? FT767_FN_GEN : FT767_FN_HAM);
+    return ft767_function(gen ? FT767_FN_GEN : FT767_FN_HAM);
+}
+
+int ft767_function(uint8_t param) {
+    return command(FT767_OP_FUNCTION, param);
 }

@@ -28,6 +28,7 @@ int reply_length() {
 
 void place_reply(const uint8_t* reply, int len) {
     std::memcpy(ft767_image.bytes, reply, static_cast<size_t>(len));
+    ft767_reply_since_load = true;
 }
 
 // What is displayed goes into the record on display; a short answer brings no display tone and

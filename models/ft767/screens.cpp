@@ -93,7 +93,11 @@ Packet* const FT767_STEP_FIELDS[] = {&rx_freq,        &channel_shown,  &channel_
                                      &channel_row[1], &channel_row[2], &channel_row[3], nullptr};
 const int FT767_SEPARATOR_COLUMNS[] = {11, 15, 19, 23, 38, 44, 68, 0};
 
+// Only a reply can change the image: without one since the last load (nothing was sent, as when
+// a push with the CAT off had nothing to write) the frames keep what was typed and not sent.
 void ft767_status_refresh() {
+    if (!ft767_reply_since_load) return;
+    ft767_reply_since_load = false;
     row_load(s.band_rows[0], FT767_SLOT_VFO_A);
     row_load(s.band_rows[1], FT767_SLOT_VFO_B);
     ft767_get_freq_text(s.clarifier_freq, FT767_SLOT_CLARIFIER);

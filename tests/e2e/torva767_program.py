@@ -2,21 +2,30 @@
 """TORVA767 against radiosim ft767 in a real terminal: the start-up that switches the CAT on,
 probes the band modules and switches it off, the frame with three-digit MHz frequencies, tones
 and the module list, a Front Panel change written inside a CAT on/off bracket, a SnapShot of
-this build's form saved and loaded back, and the way out.
+this build's form saved and loaded back, and the way out. Then ports that cannot be opened (no
+device; one another program holds): the timeout box at the start-up's CAT switch-on, the reason
+line where there is one, and the program offline on its start values.
+Then the radio lost in the middle of a push and a new one behind the same name: "Radio -> Image
+Update" switches its CAT on before it reads.
 
     torva767_program.py PATH/TO/TORVA767
 """
 
+import fcntl
+import os
 import sys
 
 from torva980_session import MENUS, STATUS_REQUEST, App, Radiosim, script
 from torva980_files import snapshot_save_load
-from two_vfo_program import RADIO_ITEMS, quit_program
+from two_vfo_program import RADIO_ITEMS, dismiss_timeout_box, quit_program, radio_to_image_update
 
 FT767_MENUS = dict(MENUS)
 FT767_MENUS["Radio"] = ("[RADIO]", RADIO_ITEMS)
 
 CAT_ON = "00 00 00 00 00"
+CAT_OFF = "00 01 00 00 00"
+READ_STATUS = "01 00 00 00 00"
+START_BLOCKS = 20  # ten commands with the 2 m module, each with its status request
 STATUS_ROWS = {
     3: "\u2192VFO-A  014.200.00 USB 088.5",
     4: "\u2502VFO-B  007.050.00 LSB 123.0",
@@ -74,6 +83,85 @@ def snapshot(app, work):
     assert rows[14] == " 01.000.00" and rows[15] == "  014.200.00", rows[14:16]  # step, clarifier
 
 
+def port_unusable(program, work, device, reason):
+    """The switch-on cannot open the port: the timeout box, then the reason line where the
+    device is there but cannot be used, and the program offline on its start values."""
+    app = App(work, FT767_MENUS).start(program, device)
+    try:
+        app.wait_text("For Your Yaesu FT-767GX Transceiver", timeout=15)
+        app.send("x")
+        dismiss_timeout_box(app)
+        lines = app.wait_ready()
+        assert lines[2].startswith("\u2192VFO-A  003.015.56 AM"), lines[2]
+        if reason is None:
+            assert lines[24].strip() == "", lines[24]
+        else:
+            lines = app.wait_text(f"{device}: {reason}")
+            assert lines[24].startswith(f"{device}: {reason}"), lines[24]
+            app.send("Right")
+            app.wait_gone(reason)
+        quit_program(app)
+    finally:
+        app.stop()
+
+
+def ports_unusable(program, sim_path, work):
+    port_unusable(program, work, str(work / "missing"), None)
+    sim = Radiosim(sim_path, work, model="ft767", log="held.log")
+    held = os.open(sim.device, os.O_RDWR | os.O_NOCTTY)
+    try:
+        fcntl.flock(held, fcntl.LOCK_EX)
+        port_unusable(program, work, sim.device, "in use by another program")
+        assert sim.blocks() == [], sim.blocks()
+    finally:
+        os.close(held)
+        sim.stop()
+
+
+def enter_vfo_a(app, digits, shown):
+    app.open_menu("Radio")
+    app.choose("Radio", "Front Panel Control")
+    app.wait_cursor(9, 3)
+    app.tmux.send_text(digits)
+    app.tmux.wait_for(lambda _: shown in app.highlighted(3), 5, f"{shown} typed")
+    app.send("Enter")
+    app.wait_cursor(20, 3)
+    app.send("Escape", "Escape")
+
+
+def reconnect(program, sim_path, work):
+    """The device goes away once the push's CAT switch-on and VFO select are answered; a new
+    radio, its CAT off, comes up behind the same name."""
+    name = work / "radio"
+    lost = Radiosim(sim_path, work, "--modules", "2m", "--vanish-after", str(START_BLOCKS + 4),
+                    model="ft767", log="lost.log")
+    os.symlink(lost.device, name)
+    app = App(work, FT767_MENUS).start(program, str(name))
+    again = None
+    try:
+        app.wait_ready_skipping_title()
+        enter_vfo_a(app, "01431000", "014.310.00")
+        dismiss_timeout_box(app)
+        assert commands(lost.blocks()[START_BLOCKS:]) == [CAT_ON, "09 00 00 00 00"], lost.blocks()
+        lost.stop()
+        again = Radiosim(sim_path, work, "--modules", "2m", model="ft767", log="again.log")
+        os.unlink(name)
+        os.symlink(again.device, name)
+        app.send("Escape")
+        app.wait_gone("[RADIO]")
+        radio_to_image_update(app)
+        want = [CAT_ON, STATUS_REQUEST, READ_STATUS, STATUS_REQUEST, CAT_OFF, STATUS_REQUEST]
+        assert again.wait_blocks(len(want)) == want, again.blocks()
+        app.send("Escape", "Escape")
+        app.wait_gone("[RADIO]")
+        app.wait_text("VFO-A  014.200.00 USB")  # the typed 014.310.00 never reached a radio
+    finally:
+        app.stop()
+        lost.stop()
+        if again:
+            again.stop()
+
+
 def main(program, sim_path, work):
     sim = Radiosim(sim_path, work, "--modules", "2m", model="ft767")
     app = App(work, FT767_MENUS).start(program, sim.device)
@@ -85,6 +173,8 @@ def main(program, sim_path, work):
     finally:
         app.stop()
         sim.stop()
+    ports_unusable(program, sim_path, work)
+    reconnect(program, sim_path, work)
 
 
 if __name__ == "__main__":
