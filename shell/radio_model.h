@@ -11,6 +11,11 @@
 #include "quicklog/quicklog_model.h"
 #include "radio/model.h"
 
+// A box on the screen: the columns and rows of its border.
+struct BoxRect {
+    int left, top, right, bottom;
+};
+
 // One entry of the Update pull-down: its label and its command.
 struct UpdateItem {
     const char* label;
@@ -28,6 +33,10 @@ struct ShellModel {
     // Lines shown after the title box until a key (the state to set the radio to, for a radio
     // that reports nothing back), ended by nullptr; nullptr for none.
     const char* const* startup_notice = nullptr;
+    // The notice's box and the row of its first line, each line centred; the key prompt is on
+    // the row above the box's bottom.
+    BoxRect startup_notice_box = {6, 7, 75, 19};
+    int startup_notice_first_row = 9;
 };
 
 struct RadioModel {

@@ -28,8 +28,6 @@ namespace {
 
 constexpr int SPLASH_WAIT_MS = 1500;
 
-KeyBox notice_box(6, 7, 75, 19);
-constexpr int NOTICE_FIRST_ROW = 9;
 
 void report_link_failure() {
     error_box(ERROR_BOX_TIMEOUT, nullptr);
@@ -51,14 +49,18 @@ void show_splash() {
 }
 
 void show_startup_notice() {
-    const char* const* lines = shell_model().startup_notice;
+    const ShellModel& shell = shell_model();
+    const char* const* lines = shell.startup_notice;
     if (lines == nullptr) return;
-    notice_box.open();
-    for (int row = NOTICE_FIRST_ROW; *lines != nullptr; ++lines, ++row) {
+    const BoxRect& at = shell.startup_notice_box;
+    KeyBox box(static_cast<uint8_t>(at.left), static_cast<uint8_t>(at.top),
+               static_cast<uint8_t>(at.right), static_cast<uint8_t>(at.bottom));
+    box.open();
+    for (int row = shell.startup_notice_first_row; *lines != nullptr; ++lines, ++row) {
         screen_goto(1, row);
         print_centered({*lines});
     }
-    notice_box.wait_and_close();
+    box.wait_and_close();
 }
 
 int shell_main(int argc, char** argv, const RadioModel& model) {

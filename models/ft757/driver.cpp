@@ -1,7 +1,7 @@
 #include "models/ft757/ft757_driver.h"
 
-#include <cstring>
-
+#include "cat/cat_engine.h"
+#include "cat/cat_failure.h"
 #include "models/ft757/ft757_operations.h"
 
 namespace {
@@ -10,7 +10,8 @@ int driver_result(int result) {
     return result == -1 ? RADIO_FAILED : RADIO_DONE;
 }
 
-// Start-up sends nothing: the user sets the radio to the record's start state.
+// Start-up sends nothing: the user sets the radio to the record's start state. A port that
+// cannot be used is the only link failure the program can know of, and is reported at once.
 class Ft757Driver final : public RadioDriver {
 public:
     Ft757Driver()
@@ -18,13 +19,15 @@ public:
               {FT757_SLOT_MEMORY_1, FT757_SLOT_MEM, FT757_SLOT_VFO, FT757_SLOT_OPERATING}) {}
 
     void link_init() override { ft757_driver_init(); }
-    int start() override { return RADIO_DONE; }
+    int start() override {
+        if (cat_link_active == 1) return RADIO_DONE;
+        cat_report_failure();
+        return RADIO_FAILED;
+    }
     int cat_switch(int op) override { return driver_result(ft757_cat_switch(op)); }
     void hook_before_write() override { ft757_hook_before_write(); }
     void hook_after_write() override { ft757_hook_after_write(); }
-    void forget_frequencies() override {
-        std::memset(ft757_record.freqs, 0, sizeof ft757_record.freqs);
-    }
+    void forget_frequencies() override { ft757_forget_freqs(); }
 
     FreqText freq_text(SlotCode slot) override {
         FreqText freq{};

@@ -15,6 +15,8 @@ constexpr int FT757_COMMENT_LENGTH = 60;
 
 // The radio as its push and status frame load use it.
 extern const TwoVfoRadio FT757_RADIO;
+// What the push writes.
+extern const PushModel FT757_PUSH;
 
 // Files: a row is the frequency text and the 60-character comment, without a mode.
 void ft757_row_write(std::string& file, const ExMemEntry& entry);

@@ -1,6 +1,7 @@
 // The FT-757GX's record of the radio and its operations, in the radio's own terms. The radio
-// answers nothing: the record changes as commands go out. The shared application reaches it
-// through the driver (ft757_driver.h).
+// answers nothing: the record changes as commands go out. Until a frequency has gone out, its
+// entry holds the frames' value as the record's guess. The shared application reaches it through
+// the driver (ft757_driver.h).
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,7 @@
 
 constexpr SlotCode FT757_SLOT_VFO_A = 0;
 constexpr SlotCode FT757_SLOT_VFO_B = 1;
-constexpr SlotCode FT757_SLOT_CLARIFIER = 2;  // nothing writes it
+constexpr SlotCode FT757_SLOT_CLARIFIER = 2;  // nothing sends it: it keeps its guess
 constexpr SlotCode FT757_SLOT_MEMORY_1 = 3;   // memory channel n is FT757_SLOT_MEMORY_1 + n - 1
 constexpr SlotCode FT757_SLOT_VFO = 11;
 constexpr SlotCode FT757_SLOT_MEM = 12;
@@ -25,6 +26,7 @@ struct Ft757Record {
     SlotCode mode = FT757_SLOT_VFO;
     SlotCode memory = FT757_SLOT_MEMORY_1;
     uint8_t freqs[FT757_FREQ_ENTRIES][4] = {};
+    bool sent[FT757_FREQ_ENTRIES] = {};  // the entry's frequency went out; else it is a guess
 };
 
 extern Ft757Record ft757_record;
@@ -37,7 +39,13 @@ void ft757_driver_init();
 // Accessors: the record only.
 int ft757_get_freq_text(char* out, SlotCode slot);
 void ft757_copy_freq(SlotCode slot, uint8_t* out4);
-int ft757_put_freq(const uint8_t* bcd4, SlotCode slot);  // -1 for a slot without an entry
+// A frequency that went out to the slot's entry; -1 for a slot without an entry.
+int ft757_put_freq(const uint8_t* bcd4, SlotCode slot);
+// A frequency not sent yet: the entry's guess becomes the text, where it reads.
+void ft757_guess_freq(const char* text, SlotCode slot);
+bool ft757_freq_sent(SlotCode slot);
+// Every entry counts as not sent; the values stay as the guesses.
+void ft757_forget_freqs();
 int ft757_get_mode(SlotCode slot);  // the radio has no modes: 0
 int ft757_current_vfo();
 SlotCode ft757_vfo_or_mem();

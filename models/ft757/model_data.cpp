@@ -2,10 +2,12 @@
 // the parts of the other files put together for the shared application.
 #include <cstring>
 
+#include "cat/cat_engine.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/two_vfo_model.h"
 #include "models/ft757/ft757_driver.h"
 #include "models/ft757/ft757_model.h"
+#include "models/ft757/ft757_operations.h"
 #include "radio/update_modes.h"
 
 namespace {
@@ -26,8 +28,14 @@ const MenuItems NO_MODE_MENU{NO_MODES};
 const char* const LOG_MODES[] = {"LSB", "USB", "CWW", "CWN", "AM", "FM", nullptr};
 const MenuItems LOG_MODE_MENU{LOG_MODES};
 
+// The way back online as well: the port is tried again even when it could not be used before.
+void ft757_image_to_radio_update() {
+    cat_link_active = 1;
+    image_to_radio_update();
+}
+
 const UpdateItem UPDATE_ITEMS[] = {
-    {"Image -> Radio Update", image_to_radio_update},
+    {"Image -> Radio Update", ft757_image_to_radio_update},
     {"Automatic Update", automatic_update},
     {"Delayed Update", delayed_update},
 };
@@ -42,10 +50,13 @@ const ShellModel SHELL = {
     .exmem_file_items = {"Load ExMems File", "Save ExMems File"},
     .update_items = UPDATE_ITEMS,
     .startup_notice = NOTICE,
+    .startup_notice_box = {16, 10, 61, 16},
+    .startup_notice_first_row = 11,
 };
 
 // The start values, as the notice asks the radio to be: VFO-A in VFO mode, channel 1, split
-// and clarifier off; the record's coverage.
+// and clarifier off; the record's coverage. The record takes the rows' frequencies and the
+// clarifier's as its guesses of those it has not sent.
 void defaults_load() {
     mode_row_defaults_load(0, 1);
     StatusFrameState& s = status_frame_state;
@@ -53,10 +64,15 @@ void defaults_load() {
     s.memory_index = 0;
     s.memory_row = memory_table[0];
     s.coverage_index = 1;
+    ft757_guess_freq(s.clarifier_freq, FT757_SLOT_CLARIFIER);
+    ft757_guess_freq(s.band_rows[0].freq, FT757_SLOT_VFO_A);
+    ft757_guess_freq(s.band_rows[1].freq, FT757_SLOT_VFO_B);
+    for (int n = 0; n < CHANNELS; ++n)
+        ft757_guess_freq(memory_table[n].freq, FT757_SLOT_MEMORY_1 + n);
 }
 
 // The frames load from the record whether or not the link is active, but not at the start,
-// when it holds no frequency yet: every row differs, and the first update writes them all.
+// when it holds only their own rows as guesses: the first update writes every row.
 constexpr FrameModel frame_model_of() {
     FrameModel frames = two_vfo_frame_model<FT757_RADIO, screens>(&NO_MODE_MENU);
     frames.memory_count = CHANNELS;
@@ -65,6 +81,7 @@ constexpr FrameModel frame_model_of() {
     frames.loads_offline = true;
     frames.loads_at_start = false;
     frames.defaults_load = defaults_load;
+    frames.push = &FT757_PUSH;
     return frames;
 }
 const FrameModel FRAMES = frame_model_of();

@@ -105,14 +105,16 @@ int ft757_set_coverage(int value) {
 int ft757_swap_vfo_memory() {
     if (ft757_send(FT757_OP_SWAP) == -1) return -1;
     std::swap_ranges(r.freqs[r.vfo], r.freqs[r.vfo] + 4, r.freqs[r.memory]);
+    std::swap(r.sent[r.vfo], r.sent[r.memory]);
     return 0;
 }
 
-// In memory mode the channel is written through the VFO; those steps go on whatever each gives.
 bool ft757_freq_tunable(const char* text) {
     return freq_text_in_range(text, FT757_RANGE);
 }
 
+// In memory mode the channel is written through the VFO; those steps go on whatever each gives,
+// and the channel takes the frequency only when the exchanges and the frequency went out.
 int ft757_set_freq_text(const char* text) {
     uint8_t freq[4];
     if (!text || !freq_text_to_bcd(text, freq) || !freq_in_range(freq, FT757_RANGE)) return -1;
@@ -122,10 +124,11 @@ int ft757_set_freq_text(const char* text) {
         return 0;
     }
     ft757_select(FT757_SLOT_VFO);
-    ft757_swap_vfo_memory();
-    ft757_set_freq_bcd(freq);
-    ft757_swap_vfo_memory();
+    const bool taken_out = ft757_swap_vfo_memory() == 0;
+    const bool set = ft757_set_freq_bcd(freq) == 0;
+    const bool put_back = ft757_swap_vfo_memory() == 0;
     ft757_select(FT757_SLOT_MEM);
+    if (!taken_out || !set || !put_back) return -1;
     ft757_put_freq(freq, FT757_SLOT_MEM);
     return 0;
 }

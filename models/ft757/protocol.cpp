@@ -1,5 +1,6 @@
 // How the FT-757GX is driven: blocks only, 85 ms before each, nothing back. A block that does
-// not go out is reported as the link failure it is.
+// not go out is reported as the link failure it is; offline (a port that could not be used)
+// every block fails so, and nothing counts as sent.
 #include <cstring>
 
 #include "cat/cat_engine.h"
@@ -19,7 +20,7 @@ const CatProtocol FT757_PROTOCOL = {
     .reversed_reply = false,
     .tries = 1,
     .report_failure = true,
-    .offline_done = true,
+    .offline_done = false,
     .status_read = false,
     .status_read_opcode = 0,
     .reply_length = [] { return 0; },

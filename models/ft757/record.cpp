@@ -1,5 +1,8 @@
-// The FT-757GX's record: what the program has sent the radio.
+// The FT-757GX's record: what the program has sent the radio, and for a frequency not sent yet
+// the frames' value as its guess.
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "models/ft757/ft757_operations.h"
 #include "panel/convert.h"
@@ -38,7 +41,24 @@ int ft757_put_freq(const uint8_t* bcd4, SlotCode slot) {
     const int entry = entry_of(slot);
     if (entry < 0) return -1;
     std::memmove(ft757_record.freqs[entry], bcd4, 4);
+    ft757_record.sent[entry] = true;
     return 0;
+}
+
+void ft757_guess_freq(const char* text, SlotCode slot) {
+    const int entry = entry_of(slot);
+    uint8_t bcd[4];
+    if (entry < 0 || ft757_record.sent[entry] || !text || !freq_text_to_bcd(text, bcd)) return;
+    std::memcpy(ft757_record.freqs[entry], bcd, 4);
+}
+
+bool ft757_freq_sent(SlotCode slot) {
+    const int entry = entry_of(slot);
+    return entry >= 0 && ft757_record.sent[entry];
+}
+
+void ft757_forget_freqs() {
+    std::fill(std::begin(ft757_record.sent), std::end(ft757_record.sent), false);
 }
 
 int ft757_get_mode(SlotCode) {

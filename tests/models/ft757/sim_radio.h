@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "cat/cat_engine.h"
@@ -29,18 +30,22 @@ protected:
 
     // radiosim with the options, its device as the CAT port, and the record in the same state.
     void start(Options options, const Ft757Record& record = {}) {
-        options.insert(options.end(), {"--log", dir_.path("log"), "--state", dir_.path("state")});
-        sim_ = std::make_unique<simtest::SimProcess>(options, "ft757");
-        ASSERT_TRUE(sim_->started());
+        sim_start(std::move(options), record);
         setenv("TORVA_COM2", sim_->device().c_str(), 1);
         ASSERT_EQ(serial_open(PORT), 0);
-        ft757_driver_init();
-        ft757_record = record;
-        ft757_series_open = 0;
         cat_link_active = 1;
-        failure_reports = 0;
-        cat_set_failure_report(count_failure);
     }
+
+    // As start-up with a port whose device is not there (yet): offline, as the program starts
+    // then. radiosim runs, for device_appears().
+    void start_offline(Options options, const Ft757Record& record = {}) {
+        sim_start(std::move(options), record);
+        setenv("TORVA_COM2", dir_.path("missing").c_str(), 1);
+        ASSERT_EQ(serial_open(PORT), -1);
+        cat_link_active = 0;
+    }
+    // The port's name now leads to radiosim's device (an adapter plugged in).
+    void device_appears() { setenv("TORVA_COM2", sim_->device().c_str(), 1); }
 
     void TearDown() override {
         cat_set_failure_report(nullptr);
@@ -52,13 +57,21 @@ protected:
     Lines log() const { return simtest::sim_file_lines(dir_.path("log")); }
 
     // The radio answers nothing, so what it received is read from its log: count lines, waited
-    // for, and then a moment in which no more come.
+    // for, and then until no more have come for a moment (the radio may still be working
+    // through blocks the program wrote at once).
     Lines received(size_t count) const {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (log().size() < count && std::chrono::steady_clock::now() < deadline)
+        using Clock = std::chrono::steady_clock;
+        constexpr auto QUIET = std::chrono::milliseconds(150);
+        const auto deadline = Clock::now() + std::chrono::seconds(5);
+        Lines lines = log();
+        for (auto grew = Clock::now(); Clock::now() < deadline;) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        return log();
+            Lines now = log();
+            if (now.size() != lines.size()) grew = Clock::now();
+            lines = std::move(now);
+            if (lines.size() >= count && Clock::now() - grew >= QUIET) break;
+        }
+        return lines;
     }
 
     // The simulator's state: flags (0x01 split, 0x02 clarifier, 0x04 VFO-B, 0x08 memory mode),
@@ -68,5 +81,16 @@ protected:
     std::unique_ptr<simtest::SimProcess> sim_;
 
 private:
+    void sim_start(Options options, const Ft757Record& record) {
+        options.insert(options.end(), {"--log", dir_.path("log"), "--state", dir_.path("state")});
+        sim_ = std::make_unique<simtest::SimProcess>(options, "ft757");
+        ASSERT_TRUE(sim_->started());
+        ft757_driver_init();
+        ft757_record = record;
+        ft757_series_open = 0;
+        failure_reports = 0;
+        cat_set_failure_report(count_failure);
+    }
+
     simtest::SimTempDir dir_;
 };
