@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "cat/radio_job.h"
@@ -27,7 +28,6 @@ constexpr size_t MAX_LINE = 1024;       // a longer line is an error, and the cl
 constexpr size_t MAX_PENDING = 65536;   // a client that stops reading is closed
 constexpr size_t MAX_INPUT = 65536;     // beyond it a client is not read until passes take lines
 constexpr size_t READ_CHUNK = 4096;
-constexpr uint8_t ATTR_ERROR = 0x4F;  // white on red
 
 int64_t now_ms() {
     return console().now_ms();
@@ -242,7 +242,7 @@ bool RigServer::client_write(Client& client) {
 
 namespace {
 
-RigServer* running = nullptr;
+RigServer* running = nullptr;  // never destroyed: the waits may serve it until the very end
 
 // Clients first, one job at most; a read of the radio only when none is left waiting.
 bool rig_server_idle_turn() {
@@ -254,22 +254,19 @@ bool rig_server_idle_turn() {
 
 }  // namespace
 
+void rig_server_listen() {
+    if (rig_server_port != 0 && !running) running = new RigServer(rig_server_port);
+}
+
 void rig_server_start() {
-    if (rig_server_port == 0) return;
-    static RigServer server(rig_server_port);
-    if (server.ok()) {
-        running = &server;
-        io_watch_install(&server);
+    if (!running) return;
+    if (running->ok()) {
+        io_watch_install(running);
         key_idle_work_install(rig_server_idle_turn);
         return;
-    }    const ScreenInfo before = screen_info();
-    screen_window(1, 1, SCREEN_COLS, SCREEN_ROWS);
-    screen_goto(1, SCREEN_ROWS);
-    screen_set_attr(ATTR_ERROR);
-    screen_printf("NET: port %d: %s; no network clients this run", rig_server_port,
-                  server.error().c_str());
-    screen_clear_eol();
-    screen_window(before.left, before.top, before.right, before.bottom);
-    screen_goto(before.col, before.row);
-    screen_set_attr(before.attr);
+    }
+    char line[SCREEN_COLS + 1];
+    std::snprintf(line, sizeof line, "NET: port %d: %s; no network clients this run",
+                  rig_server_port, running->error().c_str());
+    key_notice_show(line);
 }

@@ -62,7 +62,10 @@ private:
     std::string error_;
 };
 
-// With a port from the command line, the listener for the rest of the run, its idle turn in the
-// key waits. A port that cannot be taken is one line on the bottom row, and the program goes on
+// With a port from the command line, the listener's socket, taken early in the start-up so that
+// clients can connect (and wait) while the title and notice are shown.
+void rig_server_listen();
+// The listener served for the rest of the run, its idle turn in the key waits. A port that
+// cannot be taken is one line on the bottom row until the next key, and the program goes on
 // without it.
 void rig_server_start();

@@ -75,6 +75,7 @@ int shell_main(int argc, char** argv, const RadioModel& model) {
         std::fprintf(stderr, "%s: %s\n", shell_model().program_name, error.c_str());
         return 1;
     }
+    rig_server_listen();
     radio_driver().link_init();
     cat_set_failure_report(report_link_failure);
     timer_hook_install();

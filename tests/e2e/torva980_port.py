@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """TORVA980 with a port it cannot use: a device held by another program and a path that is no
 serial device each give one line on the bottom row naming the device and the reason, until the
-next key; a device that is not there is the silent absent port.
+next key; a device that is not there is the silent absent port. A listener port another program
+holds is such a line too.
 
     torva980_port.py PATH/TO/TORVA980
 """
 
 import fcntl
 import os
+import socket
 
 from torva980_session import App, Radiosim, script
 
@@ -16,15 +18,16 @@ def bottom_row(app):
     return app.screen()[24] if len(app.screen()) >= 25 else ""
 
 
-def check(program, work, device, reason):
-    app = App(work).start(program, device)
+def check(program, work, device, reason, args="/COM1", shown=None):
+    app = App(work).start(program, device, args)
     try:
         app.wait_ready_skipping_title()
         if reason is None:
             assert bottom_row(app).strip() == "", bottom_row(app)
             return
-        screen = app.wait_text(f"{device}: {reason}")
-        assert screen[24].startswith(f"{device}: {reason}"), screen[24]
+        shown = shown or f"{device}: {reason}"
+        screen = app.wait_text(shown)
+        assert screen[24].startswith(shown), screen[24]
         app.send("Right")
         app.wait_gone(reason)
     finally:
@@ -44,6 +47,12 @@ def main(program, sim_path, work):
     plain.write_text("")
     check(program, work, str(plain), "not a serial device")
     check(program, work, str(work / "missing"), None)
+    with socket.socket() as taken:
+        taken.bind(("127.0.0.1", 0))
+        taken.listen()
+        port = taken.getsockname()[1]
+        check(program, work, str(work / "missing"), "Address already in use", f"/COM1 /NET:{port}",
+              f"NET: port {port}: Address already in use; no network clients this run")
 
 
 if __name__ == "__main__":
