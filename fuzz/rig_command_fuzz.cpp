@@ -1,6 +1,6 @@
 // The rig-control commands on any bytes as a client would send them: each line (up to '\n') is
 // asked whether it sets, then answered as the listener answers it, a set once refused as while
-// the operator is inside a command and once run. The FT-980's model is installed with its link
+// the operator is inside a command and once run. One radio model is installed with its link
 // off, so a set runs its radio job without serial traffic. Every reply is empty or ends with
 // '\n', stays within a bound of the line's length, and asks to close only for q or Q; a refused
 // set is answered with the refusal.

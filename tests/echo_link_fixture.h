@@ -4,6 +4,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -87,6 +88,21 @@ protected:
     simtest::Bytes sim_image() const { return simtest::sim_state_read(dir_.path("state")); }
 
     std::string device() const { return sim_->device(); }
+
+    // The port opened again through a symbolic link to the simulator's device, so that another
+    // simulator can later stand behind the same name (relink); the link's path.
+    std::string port_through_link() {
+        const std::string link = dir_.path("radio");
+        EXPECT_EQ(symlink(device().c_str(), link.c_str()), 0);
+        serial_restore_uart(PORT);
+        setenv("TORVA_COM2", link.c_str(), 1);
+        EXPECT_EQ(serial_open(PORT), 0);
+        return link;
+    }
+    static void relink(const std::string& link, const std::string& device) {
+        ASSERT_EQ(unlink(link.c_str()), 0);
+        ASSERT_EQ(symlink(device.c_str(), link.c_str()), 0);
+    }
 
     std::unique_ptr<simtest::SimProcess> sim_;
 

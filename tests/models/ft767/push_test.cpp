@@ -201,11 +201,7 @@ struct LinkLost {};
 TEST_F(Ft767Push, AfterALostLinkTheCatGoesOnFirst) {
     start({"--vanish-after", "6"});
     simtest::SimTempDir dir;
-    const std::string name = dir.path("radio");
-    ASSERT_EQ(symlink(device().c_str(), name.c_str()), 0);
-    serial_restore_uart(PORT);
-    setenv("TORVA_COM2", name.c_str(), 1);
-    ASSERT_EQ(serial_open(PORT), 0);
+    const std::string name = port_through_link();
     ASSERT_EQ(ft767_read_status(), 0);  // blocks 1 and 2
     frame_model().defaults_load();
     refresh_from_image();
@@ -217,8 +213,7 @@ TEST_F(Ft767Push, AfterALostLinkTheCatGoesOnFirst) {
     sim_->stop();
     simtest::SimProcess again({"--log", dir.path("log"), "--state", dir.path("state")}, "ft767");
     ASSERT_TRUE(again.started());
-    ASSERT_EQ(unlink(name.c_str()), 0);
-    ASSERT_EQ(symlink(again.device().c_str(), name.c_str()), 0);
+    relink(name, again.device());
 
     radio_to_image_update();
     EXPECT_EQ(simtest::sim_file_lines(dir.path("log")),

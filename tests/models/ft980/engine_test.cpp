@@ -129,19 +129,14 @@ TEST_F(Engine, VanishedDeviceFailsFast) {
 TEST_F(Engine, ReopenedDeviceIsFlushedFirst) {
     start({"--cat", "on"});
     simtest::SimTempDir dir;
-    const std::string name = dir.path("radio");
-    ASSERT_EQ(symlink(device().c_str(), name.c_str()), 0);
-    serial_restore_uart(PORT);
-    setenv("TORVA_COM2", name.c_str(), 1);
-    ASSERT_EQ(serial_open(PORT), 0);
+    const std::string name = port_through_link();
     ASSERT_EQ(radio_read_status(), 0);
 
     sim_->stop();
     simtest::SimProcess again({"--cat", "on", "--stale", "5", "--channel", "7", "--log",
                                dir.path("log"), "--state", dir.path("state")});
     ASSERT_TRUE(again.started());
-    ASSERT_EQ(unlink(name.c_str()), 0);
-    ASSERT_EQ(symlink(again.device().c_str(), name.c_str()), 0);
+    relink(name, again.device());
 
     EXPECT_EQ(radio_read_status(), 0);
     EXPECT_EQ(failure_reports, 0);
