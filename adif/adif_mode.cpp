@@ -2,16 +2,16 @@
 
 namespace {
 
-constexpr AdifMode MODES[] = {
-    {"LSB", "SSB", "LSB"}, {"USB", "SSB", "USB"}, {"CW", "CW", ""},  {"CWW", "CW", ""},
-    {"CWN", "CW", ""},     {"AM", "AM", ""},      {"AMW", "AM", ""}, {"AMN", "AM", ""},
-    {"FM", "FM", ""},      {"FMW", "FM", ""},     {"FMN", "FM", ""}, {"FSK", "RTTY", ""},
-};
+std::span<const ModelEntry> radios;
 
 }  // namespace
 
-const AdifMode* adif_mode_of(std::string_view name) {
-    for (const AdifMode& mode : MODES)
-        if (name == mode.name) return &mode;
+void adif_radios_install(std::span<const ModelEntry> installed) {
+    radios = installed;
+}
+
+const ModeCaps* adif_mode_of(std::string_view name) {
+    for (const ModelEntry& radio : radios)
+        if (const ModeCaps* mode = caps_mode_named(*radio.caps, name)) return mode;
     return nullptr;
 }

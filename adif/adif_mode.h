@@ -1,14 +1,13 @@
-// The mode names of every radio's log as ADIF modes and submodes.
+// The mode names of the radios' session logs as ADIF modes and submodes, from the capabilities
+// of the radios whose logs are read.
 #pragma once
 
+#include <span>
 #include <string_view>
 
-struct AdifMode {
-    const char* name;     // as the log writes it
-    const char* mode;     // ADIF MODE
-    const char* submode;  // ADIF SUBMODE, "" for none
-};
+#include "caps/model_entry.h"
 
-// LSB and USB are SSB with that submode; CW, CWW and CWN are CW; AM, AMW and AMN are AM; FM,
-// FMW and FMN are FM; FSK is RTTY. nullptr for a name not among them.
-const AdifMode* adif_mode_of(std::string_view name);
+// Before any record is converted: the radios whose logs may be read.
+void adif_radios_install(std::span<const ModelEntry> radios);
+// The first of the radios' modes of that name; nullptr for a name none of them has.
+const ModeCaps* adif_mode_of(std::string_view name);

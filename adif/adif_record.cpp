@@ -94,12 +94,13 @@ AdifRecord adif_record_of(const SessionRecord& r) {
     }
 
     const std::string_view mode_name = adif_trimmed(r.mode);
-    const AdifMode* mode = adif_mode_of(mode_name);
+    const ModeCaps* mode = adif_mode_of(mode_name);
     if (mode) {
-        b.field("MODE", mode->mode);
-        b.field("SUBMODE", mode->submode);
+        b.field("MODE", mode->adif_mode);
+        b.field("SUBMODE", mode->adif_submode);
     }
-    if (!mode || (mode_name != mode->mode && mode_name != mode->submode)) b.note("Mode", mode_name);
+    if (!mode || (mode_name != mode->adif_mode && mode_name != mode->adif_submode))
+        b.note("Mode", mode_name);
 
     const std::string_view power = adif_trimmed(r.power);
     if (std::optional<std::string> watts = adif_power_of(power))

@@ -75,8 +75,11 @@ public:
     virtual int select(SlotCode slot) = 0;
     virtual int select_memory(SlotCode slot) = 0;
     virtual int set_freq_text(const char* text) = 0;
-    // Whether the radio can be tuned to the text's frequency; no radio traffic.
-    virtual bool freq_tunable(const char*) { return true; }
+    // The option modules fitted, as the bits its capabilities name them; none by default.
+    virtual unsigned fitted_modules() { return 0; }
+    // Whether the radio can be tuned to the text's frequency: a receive span of its
+    // capabilities that is fitted holds it. No radio traffic.
+    virtual bool freq_tunable(const char* text);
     virtual int set_freq_mode(const char* text, int mode) = 0;
     // The frequency, mode and tone of a whole row; a radio without tones takes the first two.
     virtual int set_freq_mode_tone(const char* text, int mode, int) {

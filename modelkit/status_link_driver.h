@@ -20,5 +20,4 @@ public:
     void hook_before_write() override { series_hook_before_write(); }
     void hook_after_write() override { series_hook_after_write(); }
     bool hook_reads_status() override { return true; }  // a series starts with the status
-    bool freq_tunable(const char* text) override { return freq_text_in_range(text); }
 };

@@ -70,3 +70,17 @@ uint16_t parse_decimal(const char* text) {
         if (*text >= '0' && *text <= '9') value = static_cast<uint16_t>(value * 10 + (*text - '0'));
     return value;
 }
+
+int64_t bcd_to_hz(const uint8_t* bcd4) {
+    int64_t tens = 0;
+    for (int i = 0; i < 4; ++i) tens = tens * 100 + (bcd4[i] >> 4) * 10 + (bcd4[i] & 0x0F);
+    return tens * 10;
+}
+
+void hz_to_bcd(int64_t hz, uint8_t* out4) {
+    int64_t tens = hz / 10;
+    for (int i = 3; i >= 0; --i) {
+        out4[i] = static_cast<uint8_t>((tens / 10 % 10) << 4 | tens % 10);
+        tens /= 100;
+    }
+}

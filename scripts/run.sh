@@ -2,8 +2,8 @@
 # Builds a radio program and radiosim and runs the program against its simulated radio, which
 # answers at the radio's own pace (4800 baud):
 #   scripts/run.sh [--unpaced] [MODEL] [SWITCHES...]
-# MODEL is ft980 (TORVA980, the default), ft747 (TORVA747), ft757ii (TORVAMK2), ft757
-# (TORVA757) or ft767 (TORVA767); the switches go to the program
+# MODEL is one of the radios the build registers (build/models.txt: ft980 for TORVA980, the
+# default, ft747, ft757ii, ft757, ft767); the switches go to the program
 # after /COM1, e.g. scripts/run.sh ft747 /DIRECT. --unpaced: the simulator answers at once.
 # Only the build's packages are needed; a new build directory is made without the tests.
 # The program runs in a directory of its own, so the files it writes stay out of the sources:
@@ -17,15 +17,7 @@ if [ "${1:-}" = --unpaced ]; then
 fi
 model=ft980
 case "${1:-}" in
-    ft980 | ft747 | ft757ii | ft757 | ft767) model=$1; shift ;;
-    ft* | FT*) echo "run.sh: unknown model $1 (ft980, ft747, ft757ii, ft757, ft767)" >&2; exit 2 ;;
-esac
-case $model in
-    ft980) program=TORVA980 ;;
-    ft747) program=TORVA747 ;;
-    ft757ii) program=TORVAMK2 ;;
-    ft757) program=TORVA757 ;;
-    ft767) program=TORVA767 ;;
+    ft* | FT*) model=$1; shift ;;
 esac
 run_dir=${TORVA_RUN_DIR:-${XDG_DATA_HOME:-$HOME/.local/share}/torva}
 mkdir -p "$run_dir"
@@ -38,6 +30,12 @@ if [ -f "$build/CMakeCache.txt" ]; then
 else
     cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTORVA_TESTS=OFF \
         -DTORVA_BENCH=OFF >/dev/null
+fi
+# The build's registry of radios: "model program" a line.
+program=$(awk -v m="$model" '$1 == m { print $2 }' "$build/models.txt")
+if [ -z "$program" ]; then
+    echo "run.sh: unknown model $model ($(awk '{ print $1 }' "$build/models.txt" | paste -sd, - | sed 's/,/, /g'))" >&2
+    exit 2
 fi
 cmake --build "$build" -j "$(nproc)" --target "$program" radiosim
 bin=$(cd "$build/bin" && pwd)

@@ -1,5 +1,6 @@
 #include "shell/radio_model.h"
 
+#include "caps/radio_caps.h"
 #include "frames/frames.h"
 #include "memories/exmem_frame.h"
 #include "platform/installed.h"
@@ -23,6 +24,7 @@ void radio_model_install(const RadioModel& model) {
     exmem_model_install(model.exmems);
     quicklog_model_install(model.quicklog);
     radio_driver_install(model.driver);
+    radio_caps_install(model.caps);
     frames_redraw_install(REDRAWN);
 }
 

@@ -1,10 +1,11 @@
 // A radio model as its program hands it to the shared application: the texts and Update menu of
-// the shell, each shared part's share of the model, and the driver. shell_main installs every
-// part before anything is shown.
+// the shell, each shared part's share of the model, the driver and the radio's capabilities.
+// shell_main installs every part before anything is shown.
 #pragma once
 
 #include <span>
 
+#include "caps/radio_caps.h"
 #include "cat/radio_driver.h"
 #include "memories/exmem_model.h"
 #include "memories/model_files.h"
@@ -46,6 +47,7 @@ struct RadioModel {
     const ExMemModel& exmems;
     const QuickLogModel& quicklog;
     RadioDriver& driver;
+    const RadioCaps& caps;
 };
 
 // Hands every part to the part of the application it belongs to.

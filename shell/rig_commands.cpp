@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <span>
 #include <sstream>
 #include <vector>
 
+#include "caps/radio_caps.h"
 #include "cat/cat_engine.h"
 #include "cat/cat_failure.h"
 #include "cat/radio_driver.h"
@@ -51,30 +53,10 @@ bool key_arrived() {
     return console().key_waiting();
 }
 
-// A model mode name in the protocol's terms: its name and passband in Hz.
-struct RigMode {
-    const char* name;
-    int passband;
-};
-
-bool mode_of(const char* model_name, RigMode& mode) {
-    static constexpr struct {
-        const char* model;
-        RigMode rig;
-    } TABLE[] = {{"LSB", {"LSB", 2400}}, {"USB", {"USB", 2400}}, {"CW", {"CW", 2400}},
-                 {"CWW", {"CW", 2400}},  {"CWN", {"CW", 500}},   {"AM", {"AM", 6000}},
-                 {"AMW", {"AM", 6000}},  {"AMN", {"AM", 3000}},  {"FM", {"FM", 15000}},
-                 {"FMW", {"FM", 15000}}, {"FMN", {"FM", 9000}},  {"FSK", {"RTTY", 2400}}};
-    for (const auto& entry : TABLE)
-        if (std::strcmp(entry.model, model_name) == 0) {
-            mode = entry.rig;
-            return true;
-        }
-    return false;
-}
-
-const char* const* model_modes() {
-    return frame_model().mode_menu->items;
+// The radio's modes as the protocol names them; none where the link carries no mode.
+std::span<const ModeCaps> link_modes() {
+    const RadioCaps& caps = radio_caps();
+    return caps.mode_by_link ? caps.modes : std::span<const ModeCaps>{};
 }
 
 // "MM.KKK.HH" or "DDD.DDD.DD" in Hz.
@@ -154,11 +136,10 @@ Result set_freq(const Args& args) {
 Result get_mode(const Args&) {
     RadioDriver& radio = radio_driver();
     const int index = radio.mode(radio.slots.display);
-    const char* const* names = model_modes();
-    RigMode mode{};
-    const bool named = index >= 0 && index < menu_item_count(frame_model().mode_menu);
-    if (!named || !mode_of(names[index], mode)) return {RIG_ENAVAIL, {}};
-    return {RIG_OK, {{"Mode", mode.name}, {"Passband", std::to_string(mode.passband)}}};
+    const std::span<const ModeCaps> modes = link_modes();
+    if (index < 0 || index >= static_cast<int>(modes.size())) return {RIG_ENAVAIL, {}};
+    const ModeCaps& mode = modes[static_cast<size_t>(index)];
+    return {RIG_OK, {{"Mode", mode.rig_mode}, {"Passband", std::to_string(mode.passband_hz)}}};
 }
 
 bool is_integer(const std::string& word) {
@@ -172,14 +153,13 @@ bool is_integer(const std::string& word) {
 Result set_mode(const Args& args) {
     if (!is_integer(args.at(1))) return {RIG_EINVAL, {}};
     const int passband = std::atoi(args.at(1).c_str());
-    const char* const* names = model_modes();
+    const std::span<const ModeCaps> modes = link_modes();
     int chosen = -1, distance = 0;
-    for (int i = 0; names[i]; ++i) {
-        RigMode mode{};
-        if (!mode_of(names[i], mode) || args.at(0) != mode.name) continue;
-        const int d = passband > 0 ? std::abs(mode.passband - passband) : 0;
+    for (size_t i = 0; i < modes.size(); ++i) {
+        if (args.at(0) != modes[i].rig_mode) continue;
+        const int d = passband > 0 ? std::abs(modes[i].passband_hz - passband) : 0;
         if (chosen < 0 || d < distance) {
-            chosen = i;
+            chosen = static_cast<int>(i);
             distance = d;
         }
     }
@@ -242,31 +222,61 @@ Result get_lock_mode(const Args&) {
     return {RIG_OK, {{"Locked", "0"}}};
 }
 
-// What the model can do, in the form clients parse: ranges, modes, steps, filters.
-Result dump_state(const Args&) {
-    RadioDriver& radio = radio_driver();
-    const bool three_digit_mhz = std::strlen(radio.freq_text(radio.slots.display).text) == 10;
-    const char* high = three_digit_mhz ? "450000000.000000" : "30000000.000000";
+// The protocol's bits of the modes named.
+unsigned mode_bits(std::span<const ModeCaps> modes, int passband_hz = 0) {
     static constexpr struct {
         const char* name;
         unsigned bit;
     } MODE_BITS[] = {{"AM", 0x1},  {"CW", 0x2},    {"USB", 0x4},
                      {"LSB", 0x8}, {"RTTY", 0x10}, {"FM", 0x20}};
-    unsigned modes = 0;
-    for (const char* const* name = model_modes(); *name; ++name) {
-        RigMode mode{};
-        if (!mode_of(*name, mode)) continue;
+    unsigned bits = 0;
+    for (const ModeCaps& mode : modes)
         for (const auto& m : MODE_BITS)
-            if (std::strcmp(m.name, mode.name) == 0) modes |= m.bit;
-    }
-    char m[16];
-    std::snprintf(m, sizeof m, "0x%x", modes ? modes : 0x4);
+            if (std::strcmp(m.name, mode.rig_mode) == 0 &&
+                (passband_hz == 0 || mode.passband_hz == passband_hz))
+                bits |= m.bit;
+    return bits;
+}
+
+std::string hex(unsigned bits) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", bits);
+    return text;
+}
+
+// One range list: a line per span the radio has fitted, then the end line.
+void dump_spans(std::ostringstream& out, std::span<const FreqSpan> spans, const std::string& modes,
+                const char* power) {
+    const unsigned fitted = radio_driver().fitted_modules();
+    for (const FreqSpan& span : spans)
+        if (caps_span_fitted(span, fitted))
+            out << span.low_hz << ".000000 " << span.high_hz << ".000000 " << modes << " "
+                << power << " 0x3 0x0\n";
+    out << "0 0 0 0 0 0 0\n";
+}
+
+// What the model can do, in the form clients parse: ranges, modes, steps, filters. A radio
+// whose link carries no mode counts as USB.
+Result dump_state(const Args&) {
+    const RadioCaps& caps = radio_caps();
+    const std::span<const ModeCaps> modes = link_modes();
+    const unsigned all = modes.empty() ? 0x4 : mode_bits(modes);
+    const std::string m = hex(all);
     std::ostringstream out;
-    out << "1\n2\n0\n"
-        << "100000.000000 " << high << " " << m << " -1 -1 0x3 0x0\n0 0 0 0 0 0 0\n"
-        << "100000.000000 " << high << " " << m << " 5000 100000 0x3 0x0\n0 0 0 0 0 0 0\n"
-        << m << " 10\n0 0\n"
-        << m << " 2400\n0 0\n"
+    out << "1\n2\n0\n";
+    dump_spans(out, caps.rx, m, "-1 -1");
+    dump_spans(out, caps.tx, m, "5000 100000");
+    for (int step : caps.steps_hz) out << m << " " << step << "\n";
+    out << "0 0\n";
+    // The filters: each passband with the modes that have it, in the order of the modes, so that
+    // a mode's first is its normal passband.
+    std::vector<int> passbands;
+    for (const ModeCaps& mode : modes)
+        if (std::find(passbands.begin(), passbands.end(), mode.passband_hz) == passbands.end())
+            passbands.push_back(mode.passband_hz);
+    if (passbands.empty()) out << m << " 2400\n";
+    for (int passband : passbands) out << hex(mode_bits(modes, passband)) << " " << passband << "\n";
+    out << "0 0\n"
         << "0\n0\n0\n0\n\n\n0x0\n0x0\n0x0\n0x0\n0x0\n0x0\n"
         << "vfo_ops=0x0\nptt_type=0x0\ntargetable_vfo=0x0\nhas_set_vfo=0\nhas_get_vfo=1\n"
         << "has_set_freq=1\nhas_get_freq=1\ntimeout=0\ndone\n";

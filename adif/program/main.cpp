@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "adif/adif_export.h"
+#include "adif/adif_mode.h"
+#include "models/registry.h"
 #include "platform/program_info.h"
 
 namespace {
@@ -22,6 +24,7 @@ constexpr char USAGE[] =
 
 int main(int argc, char** argv) {
     program_info_switches(argc, argv, "torva-adif", USAGE);
+    adif_radios_install(MODEL_REGISTRY);
     const std::vector<std::string> args(argv + 1, argv + argc);
     return adif_export_main(args, std::cout, std::cerr);
 }

@@ -4,6 +4,7 @@
 
 #include "cat/cat_engine.h"
 #include "modelkit/freq_wrap.h"
+#include "models/ft747/ft747_caps.h"
 #include "models/ft747/ft747_commands.h"
 #include "models/ft747/ft747_image.h"
 #include "panel/convert.h"
@@ -36,7 +37,7 @@ int ft747_store_memory(const uint8_t* bcd4, int mode) {
 
 int ft747_set_freq_text(const char* text) {
     uint8_t freq[4];
-    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_range(freq)) return -1;
+    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_span(freq, FT747_HF[0])) return -1;
     const int done = in_vfo_mode() ? ft747_set_freq_bcd(freq)
                                    : ft747_store_memory(freq, ft747_get_mode(FT747_SLOT_MEM));
     if (done == -1) return -1;
@@ -87,7 +88,7 @@ int ft747_step_tune(int down, const char* steptext) {
     uint8_t step[4], freq[4];
     if (!steptext || !freq_text_to_bcd(steptext, step)) return -1;
     ft747_copy_freq(FT747_SLOT_OPERATING, freq);
-    if (freq_step_wrapped(freq, step, down) == -1) return -1;
+    if (freq_step_wrapped(freq, step, down, FT747_HF[0]) == -1) return -1;
     const int done = ft747_set_freq_bcd(freq);
     if (done == 0) {
         ft747_image_put_freq(freq, FT747_SLOT_OPERATING);

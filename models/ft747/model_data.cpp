@@ -1,13 +1,15 @@
 // The FT-747GX program's model: its texts and mode names, and the parts of the other files put
 // together for the shared application.
+#include "modelkit/mode_names.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/two_vfo_model.h"
+#include "models/ft747/ft747_caps.h"
 #include "models/ft747/ft747_driver.h"
 #include "models/ft747/ft747_model.h"
 
 namespace {
 
-const char* const MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AMW", "AMN", "FMW", "FMN", nullptr};
+constexpr ModeNames MODE_NAMES{FT747_MODES};
 
 TwoVfoScreens screens(mode_row_layout(&FT747_MODE_MENU), CHANNEL_LABELS_0_TO_9, TWO_VFO_TABLE_CHANNELS);
 
@@ -33,7 +35,7 @@ const QuickLogModel QUICKLOG =
 
 }  // namespace
 
-const MenuItems FT747_MODE_MENU{MODE_NAMES};
+const MenuItems FT747_MODE_MENU{MODE_NAMES.items};
 
 const RadioModel FT747_MODEL = {
     .shell = SHELL,
@@ -42,4 +44,5 @@ const RadioModel FT747_MODEL = {
     .exmems = EXMEMS,
     .quicklog = QUICKLOG,
     .driver = ft747_driver(),
+    .caps = FT747_CAPS,
 };

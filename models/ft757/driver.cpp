@@ -46,7 +46,6 @@ public:
     int set_freq_text(const char* text) override {
         return driver_result(ft757_set_freq_text(text));
     }
-    bool freq_tunable(const char* text) override { return ft757_freq_tunable(text); }
     // The radio has no modes to set.
     int set_freq_mode(const char* text, int) override {
         return driver_result(ft757_set_freq_text(text));

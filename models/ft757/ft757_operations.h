@@ -66,7 +66,6 @@ int ft757_set_clarifier(int op);
 int ft757_set_coverage(int value);  // the record only; nothing is sent
 int ft757_swap_vfo_memory();
 int ft757_set_freq_text(const char* text);
-bool ft757_freq_tunable(const char* text);
 int ft757_memory_up();
 int ft757_memory_down();
 int ft757_step_tune(int down, const char* steptext);

@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "cat/cat_engine.h"
+#include "modelkit/mode_names.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/two_vfo_model.h"
+#include "models/ft757/ft757_caps.h"
 #include "models/ft757/ft757_driver.h"
 #include "models/ft757/ft757_model.h"
 #include "models/ft757/ft757_operations.h"
@@ -25,8 +27,8 @@ TwoVfoScreens screens(ROW_LAYOUT, CHANNEL_LABELS, CHANNELS);
 
 const char* const NO_MODES[] = {"   ", nullptr};
 const MenuItems NO_MODE_MENU{NO_MODES};
-const char* const LOG_MODES[] = {"LSB", "USB", "CWW", "CWN", "AM", "FM", nullptr};
-const MenuItems LOG_MODE_MENU{LOG_MODES};
+constexpr ModeNames LOG_MODES{FT757_MODES};
+const MenuItems LOG_MODE_MENU{LOG_MODES.items};
 
 // The way back online as well: the port is tried again even when it could not be used before.
 void ft757_image_to_radio_update() {
@@ -112,4 +114,5 @@ const RadioModel FT757_MODEL = {
     .exmems = EXMEMS,
     .quicklog = QUICKLOG,
     .driver = ft757_driver(),
+    .caps = FT757_CAPS,
 };

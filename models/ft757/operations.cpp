@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "modelkit/freq_wrap.h"
+#include "models/ft757/ft757_caps.h"
 #include "models/ft757/ft757_commands.h"
 #include "models/ft757/ft757_operations.h"
 #include "panel/convert.h"
 
 namespace {
 
-constexpr FreqRange FT757_RANGE = {{0x00, 0x05, 0x00, 0x00}, {0x03, 0x00, 0x00, 0x00}};  // from 0.5
+constexpr const FreqSpan& FT757_RANGE = FT757_HF[0];
 
 Ft757Record& r = ft757_record;  // short: every operation reads and writes it
 
@@ -109,15 +110,11 @@ int ft757_swap_vfo_memory() {
     return 0;
 }
 
-bool ft757_freq_tunable(const char* text) {
-    return freq_text_in_range(text, FT757_RANGE);
-}
-
 // In memory mode the channel is written through the VFO; those steps go on whatever each gives,
 // and the channel takes the frequency only when the exchanges and the frequency went out.
 int ft757_set_freq_text(const char* text) {
     uint8_t freq[4];
-    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_range(freq, FT757_RANGE)) return -1;
+    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_span(freq, FT757_RANGE)) return -1;
     if (in_vfo_mode()) {
         if (ft757_set_freq_bcd(freq) == -1) return -1;
         ft757_put_freq(freq, FT757_SLOT_VFO);

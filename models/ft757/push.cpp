@@ -4,6 +4,7 @@
 // it as not taken and the frames show the record's frequency again.
 #include <string>
 
+#include "cat/radio_driver.h"
 #include "modelkit/two_vfo_push.h"
 #include "models/ft757/ft757_model.h"
 #include "models/ft757/ft757_operations.h"
@@ -13,7 +14,7 @@ namespace {
 using Base = TwoVfoPush<FT757_RADIO>;
 
 int write_if_tunable(const char* freq, int (*write)(int), int arg) {
-    return ft757_freq_tunable(freq) ? write(arg) : RADIO_DONE;
+    return radio_driver().freq_tunable(freq) ? write(arg) : RADIO_DONE;
 }
 
 constexpr PushStep MEMORY{

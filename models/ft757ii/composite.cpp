@@ -5,6 +5,7 @@
 
 #include "cat/cat_engine.h"
 #include "modelkit/freq_wrap.h"
+#include "models/ft757ii/ft757ii_caps.h"
 #include "models/ft757ii/ft757ii_commands.h"
 #include "models/ft757ii/ft757ii_image.h"
 #include "panel/convert.h"
@@ -35,7 +36,7 @@ void channel_step(int by) {
 
 int ft757ii_set_freq_text(const char* text) {
     uint8_t freq[4];
-    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_range(freq)) return -1;
+    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_span(freq, FT757II_HF[0])) return -1;
     const int done = in_vfo_mode() ? ft757ii_set_freq_bcd(freq)
                                    : through_vfo([&] { return ft757ii_set_freq_bcd(freq); });
     if (done == -1) return -1;
@@ -79,7 +80,7 @@ int ft757ii_step_tune(int down, const char* steptext) {
     uint8_t step[4], freq[4];
     if (!steptext || !freq_text_to_bcd(steptext, step)) return -1;
     ft757ii_copy_freq(FT757II_SLOT_VFO, freq);
-    if (freq_step_wrapped(freq, step, down) == -1) return -1;
+    if (freq_step_wrapped(freq, step, down, FT757II_HF[0]) == -1) return -1;
     const int done = ft757ii_set_freq_bcd(freq);
     if (done == 0) ft757ii_image_put_freq(freq, FT757II_SLOT_VFO);
     return done;

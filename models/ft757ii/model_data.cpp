@@ -1,13 +1,15 @@
 // The FT-757GX/II program's model: its texts and mode names, and the parts of the other files
 // put together for the shared application.
+#include "modelkit/mode_names.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/two_vfo_model.h"
+#include "models/ft757ii/ft757ii_caps.h"
 #include "models/ft757ii/ft757ii_driver.h"
 #include "models/ft757ii/ft757ii_model.h"
 
 namespace {
 
-const char* const MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AM", "FM", nullptr};
+constexpr ModeNames MODE_NAMES{FT757II_MODES};
 
 TwoVfoScreens screens(mode_row_layout(&FT757II_MODE_MENU), CHANNEL_LABELS_0_TO_9, TWO_VFO_TABLE_CHANNELS);
 
@@ -27,7 +29,7 @@ const QuickLogModel QUICKLOG =
 
 }  // namespace
 
-const MenuItems FT757II_MODE_MENU{MODE_NAMES};
+const MenuItems FT757II_MODE_MENU{MODE_NAMES.items};
 
 const RadioModel FT757II_MODEL = {
     .shell = SHELL,
@@ -36,4 +38,5 @@ const RadioModel FT757II_MODEL = {
     .exmems = EXMEMS,
     .quicklog = QUICKLOG,
     .driver = ft757ii_driver(),
+    .caps = FT757II_CAPS,
 };

@@ -59,24 +59,6 @@ bool probe(const char* freq) {
 
 }  // namespace
 
-// The bands of the module bits, from 6 m down to 70 cm (either of its two ranges).
-constexpr struct {
-    int bit;
-    FreqRange range;
-} MODULE_BANDS[] = {
-    {4, {{0x05, 0x00, 0x00, 0x00}, {0x05, 0x40, 0x00, 0x00}}},
-    {2, {{0x14, 0x40, 0x00, 0x00}, {0x14, 0x80, 0x00, 0x00}}},
-    {1, {{0x43, 0x00, 0x00, 0x00}, {0x45, 0x00, 0x00, 0x00}}},
-};
-
-bool ft767_freq_tunable(const char* text) {
-    if (freq_text_in_range(text)) return true;
-    for (const auto& band : MODULE_BANDS)
-        if ((ft767_installed_modules & band.bit) && freq_text_in_range(text, band.range))
-            return true;
-    return false;
-}
-
 int ft767_set_freq_text(const char* text) {
     uint8_t freq[4];
     if (!text || !freq_text_to_bcd(text, freq)) return -1;

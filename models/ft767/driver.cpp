@@ -48,7 +48,7 @@ public:
     int set_freq_text(const char* text) override {
         return driver_result(ft767_set_freq_text(text));
     }
-    bool freq_tunable(const char* text) override { return ft767_freq_tunable(text); }
+    unsigned fitted_modules() override { return static_cast<unsigned>(ft767_installed_modules); }
     int set_freq_mode(const char* text, int mode) override {
         if (ft767_set_freq_text(text) == -1) return RADIO_FAILED;
         return driver_result(ft767_set_mode(mode));

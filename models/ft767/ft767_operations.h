@@ -58,7 +58,6 @@ int ft767_set_coverage(int gen);
 int ft767_function(uint8_t param);  // the 0x0A command with this first parameter
 int ft767_set_freq_text(const char* text);
 // HF, or the band of an installed module.
-bool ft767_freq_tunable(const char* text);
 int ft767_set_freq_mode_tone(const char* text, int mode, int tone);
 int ft767_step_tune(int down, const char* steptext);
 void ft767_probe_modules();

@@ -3,17 +3,19 @@
 #include <cstring>
 
 #include "memories/snapshot_header.h"
+#include "modelkit/mode_names.h"
 #include "modelkit/mode_rows.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/start_values.h"
 #include "modelkit/two_vfo_frames.h"
+#include "models/ft767/ft767_caps.h"
 #include "models/ft767/ft767_driver.h"
 #include "models/ft767/ft767_model.h"
 #include "models/ft767/ft767_operations.h"
 
 namespace {
 
-const char* const MODE_NAMES[] = {"LSB", "USB", "CW", "AM", "FM", "FSK", nullptr};
+constexpr ModeNames MODE_NAMES{FT767_MODES};
 constexpr int MODE_AM = 3;
 
 MemoryRowsPanel memory_rows(FT767_ROW_LAYOUT, CHANNEL_LABELS_0_TO_9, FT767_TABLE_CHANNELS);
@@ -103,7 +105,7 @@ const QuickLogModel QUICKLOG = quicklog_of_767();
 
 }  // namespace
 
-const MenuItems FT767_MODE_MENU{MODE_NAMES};
+const MenuItems FT767_MODE_MENU{MODE_NAMES.items};
 const MenuItems FT767_TONE_MENU{FT767_TONE_TABLE};
 const RowLayout FT767_ROW_LAYOUT = {.freq_mask = "...#...#..",
                                     .modes = &FT767_MODE_MENU,
@@ -120,4 +122,5 @@ const RadioModel FT767_MODEL = {
     .exmems = EXMEMS,
     .quicklog = QUICKLOG,
     .driver = ft767_driver(),
+    .caps = FT767_CAPS,
 };

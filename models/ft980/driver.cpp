@@ -33,10 +33,6 @@ public:
     int select(SlotCode slot) override { return radio_select(slot); }
     int select_memory(SlotCode slot) override { return radio_select_memory(slot); }
     int set_freq_text(const char* text) override { return radio_set_freq_text(text); }
-    bool freq_tunable(const char* text) override {
-        uint8_t freq[4];
-        return text && freq_text_to_bcd(text, freq) && freq_in_radio_range(freq);
-    }
     int set_freq_mode(const char* text, int mode) override {
         return radio_set_freq_mode(text, mode);
     }

@@ -1,13 +1,15 @@
 // The FT-980 program's model: its texts, mode names, Update menu, start values, and the parts
 // of the other files put together for the shared application.
+#include "modelkit/mode_names.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/start_values.h"
+#include "models/ft980/ft980_caps.h"
 #include "models/ft980/ft980_driver.h"
 #include "models/ft980/ft980_model.h"
 
 namespace {
 
-const char* const MODE_NAMES[] = {"LSB", "USB", "CWW", "CWN", "AMW", "AMN", "FSK", "FM", nullptr};
+constexpr ModeNames MODE_NAMES{FT980_MODES};
 
 const ShellModel SHELL = {
     .program_name = "TORVA980",
@@ -56,7 +58,7 @@ const QuickLogModel QUICKLOG =
 
 }  // namespace
 
-const MenuItems MODE_MENU{MODE_NAMES};
+const MenuItems MODE_MENU{MODE_NAMES.items};
 
 const RadioModel FT980_MODEL = {
     .shell = SHELL,
@@ -65,4 +67,5 @@ const RadioModel FT980_MODEL = {
     .exmems = EXMEMS,
     .quicklog = QUICKLOG,
     .driver = ft980_driver(),
+    .caps = FT980_CAPS,
 };

@@ -120,10 +120,10 @@ TEST(AdifMode, EveryNameOfEveryRadio) {
         {"FM", "FM", ""},      {"FMW", "FM", ""},     {"FMN", "FM", ""}, {"FSK", "RTTY", ""},
     };
     for (const auto& c : cases) {
-        const AdifMode* mode = adif_mode_of(c.name);
+        const ModeCaps* mode = adif_mode_of(c.name);
         ASSERT_NE(mode, nullptr) << c.name;
-        EXPECT_STREQ(mode->mode, c.mode) << c.name;
-        EXPECT_STREQ(mode->submode, c.submode) << c.name;
+        EXPECT_STREQ(mode->adif_mode, c.mode) << c.name;
+        EXPECT_STREQ(mode->adif_submode, c.submode) << c.name;
     }
     EXPECT_EQ(adif_mode_of(""), nullptr);
     EXPECT_EQ(adif_mode_of("usb"), nullptr);

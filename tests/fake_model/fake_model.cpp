@@ -57,8 +57,6 @@ public:
         if (fake_radio.keeps_writes) fake_radio.vfo = text;
         return RADIO_DONE;
     }
-    // Up to 100 MHz.
-    bool freq_tunable(const char* text) override { return text[0] == '0'; }
     void hook_before_write() override { ++fake_radio.hooks_before; }
     void hook_after_write() override { ++fake_radio.hooks_after; }
     int set_freq_mode(const char* text, int) override { return set_freq_text(text); }
@@ -236,7 +234,14 @@ const ShellModel SHELL = {
     .startup_notice = NOTICE,
 };
 
+// No mode over the link; the log's one mode name; up to 100 MHz.
+constexpr ModeCaps FAKE_MODES[] = {{"---", "", 0, "", "", ""}};
+constexpr FreqSpan FAKE_RANGE[] = {{0, 100'000'000}};
+constexpr int FAKE_STEPS[] = {10};
+constexpr RadioCaps FAKE_CAPS = {FAKE_MODES, false, FAKE_RANGE, FAKE_RANGE, FAKE_STEPS};
+
 }  // namespace
+
 
 void fake_radio_reset() {
     fake_radio = FakeRadio{};
@@ -252,4 +257,5 @@ const RadioModel FAKE_MODEL = {
     .exmems = EXMEMS,
     .quicklog = QUICKLOG,
     .driver = driver,
+    .caps = FAKE_CAPS,
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "modelkit/freq_wrap.h"
+#include "models/ft747/ft747_caps.h"
 #include "models/ft747/ft747_image.h"
 #include "tests/models/ft747/sim_radio.h"
 
@@ -135,7 +136,7 @@ TEST(Ft747Range, LowInclusiveHighExclusive) {
         {{0x03, 0x00, 0x00, 0x00}, 0}, {{0x01, 0x43, 0x10, 0x00}, 1},
     };
     for (const RangeCase& c : cases)
-        EXPECT_EQ(freq_in_range(c.freq), c.in_range)
+        EXPECT_EQ(freq_in_span(c.freq, FT747_HF[0]), c.in_range)
             << std::hex << int{c.freq[0]} << int{c.freq[1]} << int{c.freq[2]} << int{c.freq[3]};
 }
 

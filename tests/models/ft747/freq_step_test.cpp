@@ -5,6 +5,7 @@
 
 #include "cat/radio_driver.h"
 #include "modelkit/freq_wrap.h"
+#include "models/ft747/ft747_caps.h"
 #include "panel/convert.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST_P(Ft747FreqStep, Wrapped) {
     uint8_t freq[4], step[4];
     ASSERT_NE(freq_text_to_bcd(c.from, freq), nullptr);
     ASSERT_NE(freq_text_to_bcd(c.step, step), nullptr);
-    const int result = freq_step_wrapped(freq, step, c.down);
+    const int result = freq_step_wrapped(freq, step, c.down, FT747_HF[0]);
     if (!c.to) {
         EXPECT_EQ(result, -1);
         return;

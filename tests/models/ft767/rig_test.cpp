@@ -39,6 +39,25 @@ TEST_F(Ft767Rig, WhatTheRadioCannotTuneIsRefusedWithoutTraffic) {
     EXPECT_EQ(rig_command("f").text, "145500000\n");
 }
 
+// The ranges clients see are HF and the fitted module's band, for receiving and transmitting.
+TEST_F(Ft767Rig, DumpStateListsOnlyTheFittedModules) {
+    const std::string spans = "100000.000000 30000000.000000 0x3f {} 0x3 0x0\n"
+                              "144000000.000000 148000000.000000 0x3f {} 0x3 0x0\n"
+                              "0 0 0 0 0 0 0\n";
+    const auto with_power = [&](const std::string& power) {
+        std::string text = spans;
+        for (size_t at; (at = text.find("{}")) != std::string::npos;) text.replace(at, 2, power);
+        return text;
+    };
+    const std::string state = rig_command("\\dump_state").text;
+    EXPECT_EQ(state.rfind("1\n2\n0\n" + with_power("-1 -1") + with_power("5000 100000"), 0), 0u)
+        << state;
+    ft767_installed_modules = 7;
+    EXPECT_NE(rig_command("\\dump_state").text.find("430000000.000000 450000000.000000"),
+              std::string::npos);
+    EXPECT_EQ(since_mark(), Lines{});
+}
+
 // The operator's Step-Tune holds the CAT on; a set inside it neither switches it off nor on.
 TEST_F(Ft767Rig, NestedSetKeepsTheOperatorsBracket) {
     {
