@@ -1,47 +1,40 @@
 #include "adif/session_record.h"
 
+#include <iterator>
 #include <optional>
 #include <span>
 
+#include "quicklog/log_record_layout.h"
+
 namespace {
 
-constexpr size_t TEXT_LINE_CHARS = 73;  // the QSL text and the remark, at most
-constexpr size_t MODE_CHARS = 3;        // the longest mode name
+// The record's texts in the order of the layout's columns.
+std::string SessionRecord::*const FIRST_LINE_TEXTS[] = {
+    &SessionRecord::date,     &SessionRecord::frequency, &SessionRecord::mode,
+    &SessionRecord::power,    &SessionRecord::time_on,   &SessionRecord::time_off,
+    &SessionRecord::station,  &SessionRecord::rst_sent,  &SessionRecord::rst_received,
+    &SessionRecord::qsl_state};
+std::string SessionRecord::*const TEXT_LINE_TEXTS[] = {&SessionRecord::qsl_text,
+                                                       &SessionRecord::remark};
+static_assert(std::size(FIRST_LINE_TEXTS) == std::size(LOG_FIRST_LINE));
+static_assert(std::size(TEXT_LINE_TEXTS) == std::size(LOG_TEXT_LINES));
 
-// A text of the first line: the blanks before it, its width, and its form where the QuickLog's
-// editor keeps fixed characters in it (a letter stands for any character).
-struct FieldPlace {
-    std::string SessionRecord::*text;
-    size_t blanks_before, width;
-    const char* name;
-    const char* form = nullptr;
-};
-
-// Up to the mode name, whose blank follows. The 10-character frequency holds a 9-character one
-// with the first of its two blanks.
-constexpr FieldPlace HEAD[] = {
-    {&SessionRecord::date, 0, 8, "date", "MM/DD/YY"},
-    {&SessionRecord::frequency, 1, 10, "frequency"},
-};
-// After the mode name, to the end of the line.
-constexpr FieldPlace TAIL[] = {
-    {&SessionRecord::power, 2, 5, "power"},
-    {&SessionRecord::time_on, 1, 5, "time on", "HH:MM"},
-    {&SessionRecord::time_off, 1, 5, "time off", "HH:MM"},
-    {&SessionRecord::station, 1, 15, "station worked"},
-    {&SessionRecord::rst_sent, 1, 5, "R-S-T", "R-S-T"},
-    {&SessionRecord::rst_received, 1, 5, "My RST", "R-S-T"},
-    {&SessionRecord::qsl_state, 2, 4, "QSL state"},
-};
-
-constexpr size_t places_chars(std::span<const FieldPlace> places) {
+// The first line's length with its texts of their own length empty, and with them full.
+constexpr size_t first_line_chars(bool own_full) {
     size_t chars = 0;
-    for (const FieldPlace& place : places) chars += place.blanks_before + place.width;
+    for (const LogColumn& column : LOG_FIRST_LINE)
+        chars += column.blanks_before + (column.own_length && !own_full ? 0 : column.width);
     return chars;
 }
-constexpr size_t MODE_START = places_chars(HEAD) + 1;
-constexpr size_t TAIL_CHARS = places_chars(TAIL);
-constexpr size_t FIRST_LINE_MIN = MODE_START + TAIL_CHARS;
+constexpr size_t FIRST_LINE_MIN = first_line_chars(false), FIRST_LINE_MAX = first_line_chars(true);
+
+// The line's length tells the one text of its own length how long it is.
+constexpr bool own_length_once() {
+    size_t count = 0;
+    for (const LogColumn& column : LOG_FIRST_LINE) count += column.own_length;
+    return count <= 1;
+}
+static_assert(own_length_once());
 
 bool form_fits(std::string_view text, const char* form) {
     for (size_t i = 0; form != nullptr && form[i] != '\0'; ++i) {
@@ -55,33 +48,25 @@ bool blanks(std::string_view text) {
     return text.find_first_not_of(' ') == std::string_view::npos;
 }
 
-// Takes the places' texts from line at pos on; the reason when one does not fit.
-std::optional<std::string> places_take(std::string_view line, size_t pos,
-                                       std::span<const FieldPlace> places, SessionRecord& record) {
-    for (const FieldPlace& place : places) {
-        if (!blanks(line.substr(pos, place.blanks_before)))
-            return std::string("no blank before the ") + place.name;
-        pos += place.blanks_before;
-        const std::string_view text = line.substr(pos, place.width);
-        if (!form_fits(text, place.form))
-            return std::string("the ") + place.name + " is not laid out as " + place.form;
-        record.*place.text = text;
-        pos += place.width;
-    }
-    return std::nullopt;
-}
-
 // The fields of a record's first line; the reason when the line is none.
 std::optional<std::string> first_line_read(std::string_view line, SessionRecord& record) {
-    if (line.size() < FIRST_LINE_MIN || line.size() > FIRST_LINE_MIN + MODE_CHARS)
+    if (line.size() < FIRST_LINE_MIN || line.size() > FIRST_LINE_MAX)
         return "a line of " + std::to_string(line.size()) + " characters where a record begins (" +
-               std::to_string(FIRST_LINE_MIN) + " to " +
-               std::to_string(FIRST_LINE_MIN + MODE_CHARS) + ")";
-    if (auto fault = places_take(line, 0, HEAD, record)) return fault;
-    if (line[MODE_START - 1] != ' ') return "no blank before the mode";
-    const size_t tail_start = line.size() - TAIL_CHARS;
-    record.mode = line.substr(MODE_START, tail_start - MODE_START);
-    return places_take(line, tail_start, TAIL, record);
+               std::to_string(FIRST_LINE_MIN) + " to " + std::to_string(FIRST_LINE_MAX) + ")";
+    size_t pos = 0;
+    for (size_t i = 0; i < std::size(LOG_FIRST_LINE); ++i) {
+        const LogColumn& column = LOG_FIRST_LINE[i];
+        if (!blanks(line.substr(pos, column.blanks_before)))
+            return std::string("no blank before the ") + column.name;
+        pos += column.blanks_before;
+        const size_t width = column.own_length ? line.size() - FIRST_LINE_MIN : column.width;
+        const std::string_view text = line.substr(pos, width);
+        if (!form_fits(text, column.form))
+            return std::string("the ") + column.name + " is not laid out as " + column.form;
+        record.*FIRST_LINE_TEXTS[i] = text;
+        pos += width;
+    }
+    return std::nullopt;
 }
 
 // A record the file ends inside of, found at its last line.
@@ -95,19 +80,19 @@ std::optional<std::string> record_read(std::span<const std::string_view> lines, 
                                        SessionRecord& record, size_t& at) {
     at = first;
     if (auto fault = first_line_read(lines[first], record)) return fault;
-    constexpr const char* TEXT_NAMES[] = {"QSL text", "remark"};
-    std::string SessionRecord::*const texts[] = {&SessionRecord::qsl_text, &SessionRecord::remark};
-    for (size_t k = 0; k < 2; ++k) {
+    for (size_t k = 0; k < std::size(LOG_TEXT_LINES); ++k) {
+        const LogColumn& column = LOG_TEXT_LINES[k];
         at = first + 1 + k;
         if (at >= lines.size()) return record_cut(lines, at);
-        if (lines[at].size() > TEXT_LINE_CHARS)
-            return std::string("the ") + TEXT_NAMES[k] + " is longer than " +
-                   std::to_string(TEXT_LINE_CHARS) + " characters";
-        record.*texts[k] = lines[at];
+        if (lines[at].size() > column.width)
+            return std::string("the ") + column.name + " is longer than " +
+                   std::to_string(column.width) + " characters";
+        record.*TEXT_LINE_TEXTS[k] = lines[at];
     }
-    at = first + 3;
+    at = first + LOG_RECORD_LINES - 1;
     if (at >= lines.size()) return record_cut(lines, at);
-    if (!lines[at].empty()) return "no empty line after the remark";
+    if (!lines[at].empty())
+        return std::string("no empty line after the ") + std::rbegin(LOG_TEXT_LINES)->name;
     record.line = static_cast<int>(first) + 1;
     return std::nullopt;
 }
@@ -140,7 +125,7 @@ SessionLog session_log_read(std::string_view bytes) {
         const std::optional<std::string> fault = record_read(lines, i, record, at);
         if (!fault) {
             log.records.push_back(std::move(record));
-            i += 4;
+            i += LOG_RECORD_LINES;
             continue;
         }
         size_t next = i + 1;

@@ -1,6 +1,6 @@
-// The records of a session log as the QuickLog writes them: four lines each, CR LF ended, the
-// first of fixed-width fields around the mode name, then the QSL text, the remark and an empty
-// line. Records that do not fit are reported and passed over up to the next record.
+// The records of a session log as the QuickLog writes them, in the layout of
+// quicklog/log_record_layout.h. Records that do not fit are reported and passed over up to the
+// next record.
 #pragma once
 
 #include <string>
@@ -25,6 +25,6 @@ struct SessionLog {
     std::vector<SessionFault> faults;
 };
 
-// Lines end at LF, a CR before it dropped. The frequency is 9 characters and two blanks or 10
-// and one; empty lines between records are passed over.
+// Lines end at LF, a CR before it dropped; the QSL text and the remark may have lost their
+// trailing blanks, and empty lines between records are passed over.
 SessionLog session_log_read(std::string_view bytes);

@@ -18,7 +18,6 @@ constexpr QuickLogModel quicklog_of(const MenuItems* modes, const char* remark,
         .station = "Vard/Yaesu USA",
         .qsl_text = "QSL to: Torva Radio Software, QSL Desk, P.O. Box 980, Harbour Town",
         .remark = remark,
-        .record_separators = {" ", "  ", "  ", " ", " ", " ", " ", " ", "  ", "\n", "\n", "\n\n"},
         .mode_from_radio = mode_from_radio,
     };
 }

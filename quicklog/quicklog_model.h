@@ -1,10 +1,8 @@
-// What a radio model gives the QuickLog: its mode names, the start texts that name the build or
-// follow its frequency layout, and the layout of a session log record. Installed at start-up.
+// What a radio model gives the QuickLog: its mode names and the start texts that name the build
+// or follow its frequency layout. Installed at start-up.
 #pragma once
 
 #include "panel/packet.h"
-
-constexpr int LOG_RECORD_FIELDS = 12;
 
 struct QuickLogModel {
     const MenuItems* mode_menu;  // the log's mode names, by the mode index of the frames
@@ -12,10 +10,6 @@ struct QuickLogModel {
     const char* station;         // the entry's start station worked
     const char* qsl_text;        // the start QSL line, padded with blanks when loaded
     const char* remark;          // the start remark line, padded with blanks when loaded
-    // What follows each text of a session log record, whose texts are in the order date,
-    // frequency, mode name, power, time on, time off, station worked, R-S-T, My RST, QSL state
-    // name, QSL text, remark; every "\n" ends a line.
-    const char* record_separators[LOG_RECORD_FIELDS];
     // "Update Log Entry" takes the RX row's mode; false where the radio tells no mode.
     bool mode_from_radio = true;
 };

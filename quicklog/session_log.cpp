@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 #include "panel/error_box.h"
 #include "panel/menu.h"
 #include "panel/packet.h"
+#include "quicklog/log_record_layout.h"
 #include "quicklog/quicklog_model.h"
 
 namespace {
@@ -46,30 +48,39 @@ bool record_append(int fd, const std::string& record) {
     return false;
 }
 
+// The text in its column: the blanks before it, then the text, blank-padded to the column.
+void column_append(std::string& record, const LogColumn& column, const char* text) {
+    record.append(column.blanks_before, ' ');
+    const size_t length = std::strlen(text);
+    record.append(text, length);
+    if (!column.own_length && length < column.width) record.append(column.width - length, ' ');
+}
+
 }  // namespace
 
 std::string log_record_text(const LogEntry& e) {
-    const QuickLogModel& model = quicklog_model();
-    const char* const texts[LOG_RECORD_FIELDS] = {e.date,
-                                                  e.frequency,
-                                                  item_name(*model.mode_menu, e.mode),
-                                                  e.power,
-                                                  e.time_on,
-                                                  e.time_off,
-                                                  e.station,
-                                                  e.rst_sent,
-                                                  e.rst_received,
-                                                  item_name(QSL_MENU, e.qsl_state),
-                                                  e.qsl_text,
-                                                  e.remark};
+    const char* const first_line[] = {e.date,
+                                      e.frequency,
+                                      item_name(*quicklog_model().mode_menu, e.mode),
+                                      e.power,
+                                      e.time_on,
+                                      e.time_off,
+                                      e.station,
+                                      e.rst_sent,
+                                      e.rst_received,
+                                      item_name(QSL_MENU, e.qsl_state)};
+    const char* const text_lines[] = {e.qsl_text, e.remark};
+    static_assert(std::size(first_line) == std::size(LOG_FIRST_LINE));
+    static_assert(std::size(text_lines) == std::size(LOG_TEXT_LINES));
     std::string record;
-    for (int i = 0; i < LOG_RECORD_FIELDS; ++i) {
-        record += texts[i];
-        for (const char* c = model.record_separators[i]; *c != '\0'; ++c) {
-            if (*c == '\n') record += '\r';
-            record += *c;
-        }
+    for (size_t i = 0; i < std::size(first_line); ++i)
+        column_append(record, LOG_FIRST_LINE[i], first_line[i]);
+    record += LOG_LINE_END;
+    for (size_t i = 0; i < std::size(text_lines); ++i) {
+        column_append(record, LOG_TEXT_LINES[i], text_lines[i]);
+        record += LOG_LINE_END;
     }
+    record += LOG_LINE_END;  // the empty line that ends the record
     return record;
 }
 

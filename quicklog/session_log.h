@@ -1,5 +1,5 @@
 // The session log: "Write Log Entry" appends the QuickLog's entry to SESSION.LOG in the current
-// directory, one four-line record per contact, every line ended by CR LF.
+// directory, one record per contact, laid out as quicklog/log_record_layout.h says.
 #pragma once
 
 #include <string>

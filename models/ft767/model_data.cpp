@@ -98,7 +98,6 @@ QuickLogModel quicklog_of_767() {
     QuickLogModel log = quicklog_of(
         &FT767_MODE_MENU, "        Logged with TORVA767 Version 0.95 from Torva Radio Software");
     log.frequency = "147.310.00";
-    log.record_separators[1] = " ";
     return log;
 }
 const QuickLogModel QUICKLOG = quicklog_of_767();

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/adif/model_log.h"
 
@@ -89,6 +91,74 @@ TEST(SessionLogRead, ShortenedTextLinesStillRead) {
     ASSERT_EQ(log.records.size(), 1u);
     EXPECT_EQ(log.records[0].qsl_text, "");
     EXPECT_EQ(log.records[0].remark, "Dipole");
+}
+
+std::string trailing_blanks_cut(std::string text) {
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
+}
+
+// Texts that fill their fields, and texts left blank.
+const EntryTexts FULL_TEXTS = {.date = "12/31/99",
+                               .power = "1.5kW",
+                               .time_on = "23:58",
+                               .time_off = "00:03",
+                               .station = "DL/M\x81ller/P/QRP",
+                               .rst_sent = "3-3-9",
+                               .rst_received = "4-4-8",
+                               .qsl_text =
+                                   "QSL via ......................................"
+                                   "...........................",
+                               .remark =
+                                   "~ Remark, 73 characters long ........................."
+                                   "..................."};
+const EntryTexts BLANK_TEXTS = {.date = "00/00/00",
+                                .power = "",
+                                .time_on = "00:00",
+                                .time_off = "00:00",
+                                .station = "",
+                                .rst_sent = "0-0-0",
+                                .rst_received = "0-0-0",
+                                .qsl_text = "",
+                                .remark = ""};
+
+// The reader takes back, text for text, what each model's QuickLog writes: every mode name, the
+// QSL states, the model's frequency layout, full and blank texts.
+TEST(SessionLogRead, EachModelsRecordsReadBackTextForText) {
+    for (const ModelUnderTest& m : MODELS) {
+        const std::vector<std::string> modes = model_mode_names(m.model);
+        std::vector<std::pair<EntryTexts, int>> written;
+        std::string log;
+        for (EntryTexts texts : {EntryTexts{}, FULL_TEXTS, BLANK_TEXTS}) {
+            texts.frequency = m.model.quicklog.frequency;
+            for (int mode = 0; mode < static_cast<int>(modes.size()); ++mode) {
+                texts.qsl_state = (mode + static_cast<int>(written.size())) % 4;
+                written.emplace_back(texts, mode);
+                log += model_record(m.model, texts, mode);
+            }
+        }
+        const SessionLog read = session_log_read(log);
+        EXPECT_TRUE(read.faults.empty()) << m.name;
+        ASSERT_EQ(read.records.size(), written.size()) << m.name;
+        for (size_t i = 0; i < written.size(); ++i) {
+            const auto& [t, mode] = written[i];
+            const SessionRecord& r = read.records[i];
+            SCOPED_TRACE(std::string(m.name) + " record " + std::to_string(i));
+            EXPECT_EQ(r.line, static_cast<int>(4 * i + 1));
+            EXPECT_EQ(r.date, t.date);
+            EXPECT_EQ(trailing_blanks_cut(r.frequency), t.frequency);
+            EXPECT_EQ(r.mode, modes[mode]);
+            EXPECT_EQ(trailing_blanks_cut(r.power), t.power);
+            EXPECT_EQ(r.time_on, t.time_on);
+            EXPECT_EQ(r.time_off, t.time_off);
+            EXPECT_EQ(trailing_blanks_cut(r.station), t.station);
+            EXPECT_EQ(r.rst_sent, t.rst_sent);
+            EXPECT_EQ(r.rst_received, t.rst_received);
+            EXPECT_EQ(r.qsl_state, QSL_NAMES[t.qsl_state]);
+            EXPECT_EQ(trailing_blanks_cut(r.qsl_text), t.qsl_text);
+            EXPECT_EQ(trailing_blanks_cut(r.remark), t.remark);
+        }
+    }
 }
 
 TEST(SessionLogRead, AnEmptyFileHasNoRecords) {

@@ -219,7 +219,6 @@ const QuickLogModel QUICKLOG = {
     .station = "Fake",
     .qsl_text = "QSL via the bureau",
     .remark = "Logged with a fake radio",
-    .record_separators = {" ", " ", " ", " ", " ", " ", " ", " ", " ", "\n", "\n", "\n\n"},
 };
 
 const UpdateItem UPDATE_ITEMS[] = {{"Image -> Radio Update", image_to_radio_update},
