@@ -1,6 +1,5 @@
 #include "cat/cat_engine.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "cat/cat_failure.h"
@@ -9,8 +8,6 @@
 
 int cat_link_active = 1;
 uint8_t cat_block[CAT_BLOCK_SIZE];
-uint8_t reply_raw[CAT_REPLY_CAPACITY];
-uint8_t reply_reversed[CAT_REPLY_CAPACITY];
 int reply_len;
 
 namespace {
@@ -80,16 +77,20 @@ int cat_send_status_request() {
     return cat_send_block(request);
 }
 
+// Each byte goes straight to its place in image order.
 int cat_read_reply() {
-    reply_len = std::clamp(protocol->reply_length(), 0, CAT_REPLY_CAPACITY);
+    const std::span<uint8_t> reply = protocol->reply_buffer;
+    reply_len = protocol->reply_length();
+    if (reply_len < 0 || static_cast<size_t>(reply_len) > reply.size()) {
+        reply_len = 0;
+        return -1;
+    }
     for (int i = 0; i < reply_len; ++i) {
         const int ch = serial_receive_byte();
         if (ch == -1) return -1;
-        reply_raw[i] = static_cast<uint8_t>(ch);
+        reply[protocol->reversed_reply ? reply_len - 1 - i : i] = static_cast<uint8_t>(ch);
     }
-    for (int i = 0; i < reply_len; ++i)
-        reply_reversed[i] = protocol->reversed_reply ? reply_raw[reply_len - 1 - i] : reply_raw[i];
-    protocol->place_reply(reply_reversed, reply_len);
+    protocol->place_reply(reply.data(), reply_len);
     protocol->fixup_display(reply_len);
     return 0;
 }

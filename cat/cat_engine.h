@@ -4,11 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 constexpr int CAT_BLOCK_SIZE = 5;
 constexpr int CAT_FLUSH_LIMIT = 1000;
 constexpr int CAT_TRIES = 3;  // the usual number of exchanges before a failure is reported
-constexpr int CAT_REPLY_CAPACITY = 344;  // longest status answer of any supported radio
 
 // How a radio carries commands over the link, and what differs per model around its answers.
 struct CatProtocol {
@@ -25,6 +25,9 @@ struct CatProtocol {
     // lost was carried out; none where the radio gives no status.
     bool status_read;
     uint8_t status_read_opcode;
+    // The model's own room for an answer, as long as its longest one; an answer is put there
+    // in image order. A command whose answer would not fit fails.
+    std::span<uint8_t> reply_buffer;
     int (*reply_length)();  // bytes expected for cat_block's command
     void (*place_reply)(const uint8_t* reply,
                         int len);    // the answer, in image order, into the image
@@ -43,9 +46,7 @@ extern uint8_t cat_block[CAT_BLOCK_SIZE];
 inline uint8_t& cat_opcode = cat_block[0];
 inline uint8_t* const cat_params = cat_block + 1;
 
-// The answer to the last command, as received and in image order.
-extern uint8_t reply_raw[CAT_REPLY_CAPACITY];
-extern uint8_t reply_reversed[CAT_REPLY_CAPACITY];
+// The length of the answer to the last command.
 extern int reply_len;
 
 // The block of a command with one parameter byte, the other three zero.

@@ -14,13 +14,11 @@ void mode_row_defaults_load(int mode, int first_channel) {
     s.clarifier_state = 0;
     std::strcpy(s.clarifier_freq, "07.214.56");
     s.split_index = 0;
-    s.split_slot = 0;
     std::strcpy(s.tx_offset, "+00.000.00");
     s.band_indicator = 0;
     std::strcpy(s.tune_step, "01.000.00");
     std::strcpy(s.memory_digit, "4");
     s.memory_index = 4;
-    s.fsk_shift_index = 0;
     s.coverage_index = 0;
     s.step_target = 0;
     std::strcpy(s.rx_freq, "03.015.56");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "cat/cat_engine.h"
 
@@ -14,8 +15,9 @@ constexpr int STATUS_LINK_DELAY_MS = 85;
 
 inline void status_link_no_fixup(int) {}
 
-// The protocol of such a radio, with its answer lengths and the way an answer becomes its image.
-constexpr CatProtocol status_link_protocol(int (*reply_length)(),
+// The protocol of such a radio, with its room for an answer, its answer lengths and the way an
+// answer becomes its image.
+constexpr CatProtocol status_link_protocol(std::span<uint8_t> reply_buffer, int (*reply_length)(),
                                            void (*place_reply)(const uint8_t*, int)) {
     return {
         .flush = true,
@@ -29,6 +31,7 @@ constexpr CatProtocol status_link_protocol(int (*reply_length)(),
         .offline_done = false,
         .status_read = true,
         .status_read_opcode = SERIES_OP_STATUS,
+        .reply_buffer = reply_buffer,
         .reply_length = reply_length,
         .place_reply = place_reply,
         .fixup_display = status_link_no_fixup,

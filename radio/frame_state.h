@@ -23,21 +23,17 @@ struct StatusFrameState {
     int clarifier_state;      // 0 off, 1 on
     char clarifier_freq[FREQ_TEXT_SIZE];
     int split_index;     // 0 off, then the model's split modes
-    int split_slot;      // not shown; kept for the SnapShot file
     char tx_offset[FREQ_TEXT_SIZE + 1];  // a sign and a frequency text
     int band_indicator;  // bit 0: band VFO row; 2 added while the radio works from memory
     char tune_step[FREQ_TEXT_SIZE];
     char memory_digit[2];
     int memory_index;
-    int fsk_shift_index;
     int coverage_index;  // 0 Ham, 1 Gen
     int step_target;  // 0 VFO, 1 MEM
     char rx_freq[FREQ_TEXT_SIZE];
     int rx_mode;
-    int rx_tone;
     char tx_freq[FREQ_TEXT_SIZE];
     int tx_mode;
-    int tx_tone;
 };
 
 extern StatusFrameState status_frame_state;

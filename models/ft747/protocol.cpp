@@ -6,6 +6,8 @@
 
 namespace {
 
+uint8_t reply_buffer[FT747_STATUS_LENGTH];  // the status is the only answer
+
 int reply_length() {
     return cat_opcode == SERIES_OP_STATUS ? FT747_STATUS_LENGTH : 0;
 }
@@ -17,7 +19,8 @@ void place_reply(const uint8_t* reply, int len) {
     ft747_decode_status();
 }
 
-constexpr CatProtocol FT747_PROTOCOL = status_link_protocol(reply_length, place_reply);
+constexpr CatProtocol FT747_PROTOCOL =
+    status_link_protocol(reply_buffer, reply_length, place_reply);
 
 }  // namespace
 

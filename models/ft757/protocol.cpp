@@ -23,6 +23,7 @@ const CatProtocol FT757_PROTOCOL = {
     .offline_done = false,
     .status_read = false,
     .status_read_opcode = 0,
+    .reply_buffer = {},
     .reply_length = [] { return 0; },
     .place_reply = [](const uint8_t*, int) {},
     .fixup_display = [](int) {},

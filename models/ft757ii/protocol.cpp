@@ -8,6 +8,8 @@
 
 namespace {
 
+uint8_t reply_buffer[FT757II_STATUS_LENGTH];  // the status is the only answer
+
 int reply_length() {
     const bool status = cat_opcode == SERIES_OP_START || cat_opcode == SERIES_OP_STATUS;
     return status ? FT757II_STATUS_LENGTH : 0;
@@ -20,7 +22,8 @@ void place_reply(const uint8_t* reply, int len) {
     ft757ii_decode_status();
 }
 
-constexpr CatProtocol FT757II_PROTOCOL = status_link_protocol(reply_length, place_reply);
+constexpr CatProtocol FT757II_PROTOCOL =
+    status_link_protocol(reply_buffer, reply_length, place_reply);
 
 }  // namespace
 

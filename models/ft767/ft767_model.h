@@ -21,6 +21,12 @@ extern const MenuItems FT767_TONE_MENU;  // the tone table
 extern const RowLayout FT767_ROW_LAYOUT;
 
 // Frames.
+// The FT-767GX's status frame values beside the shared ones: the tones of RX and TX.
+struct Ft767FrameState {
+    int rx_tone;
+    int tx_tone;
+};
+extern Ft767FrameState ft767_frame_state;
 extern Packet ft767_status_panel;
 extern Packet* const FT767_STEP_FIELDS[];
 extern const int FT767_SEPARATOR_COLUMNS[];

@@ -38,6 +38,7 @@ ExMemEntry row(const char* freq) {
 void defaults_load() {
     StatusFrameState& s = status_frame_state;
     s = StatusFrameState{};
+    ft767_frame_state = {};
     s.band_rows[0] = row("003.015.56");
     s.band_rows[1] = row("007.214.56");
     s.memory_row = row("007.000.00");

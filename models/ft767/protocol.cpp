@@ -10,6 +10,8 @@ namespace {
 
 constexpr int SHORT_REPLY = 5, RECORD_REPLY = 8, FRONT_REPLY = 26;
 
+uint8_t reply_buffer[FT767_STATUS_LENGTH];  // the whole status is the longest answer
+
 int function_reply_length(uint8_t param) {
     if (param <= 0x09 || (param >= 0x10 && param <= 0x15)) return RECORD_REPLY;
     switch (param) {
@@ -59,6 +61,7 @@ const CatProtocol FT767_PROTOCOL = {
     .offline_done = true,
     .status_read = true,
     .status_read_opcode = FT767_OP_STATUS,
+    .reply_buffer = reply_buffer,
     .reply_length = reply_length,
     .place_reply = place_reply,
     .fixup_display = fixup_display,

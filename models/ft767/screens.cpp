@@ -5,6 +5,8 @@
 #include "radio/front_panel.h"
 #include "radio/status_frame.h"
 
+Ft767FrameState ft767_frame_state;
+
 namespace {
 
 StatusFrameState& s = status_frame_state;  // short: the tables below name it often
@@ -45,11 +47,11 @@ Packet split_label = packet_label(39, 7, "Split");
 Packet rx_label = packet_label(45, 7, "RX");
 Packet rx_freq = packet_field(P_FP, 48, 7, s.rx_freq, FREQ_MASK);
 Packet rx_mode = packet_menu(59, 7, &s.rx_mode, &FT767_MODE_MENU);
-Packet rx_tone = packet_menu(63, 7, &s.rx_tone, &FT767_TONE_MENU);
+Packet rx_tone = packet_menu(63, 7, &ft767_frame_state.rx_tone, &FT767_TONE_MENU);
 Packet tx_label = packet_label(45, 8, "TX");
 Packet tx_freq = packet_field(P_FP, 48, 8, s.tx_freq, FREQ_MASK);
 Packet tx_mode = packet_menu(59, 8, &s.tx_mode, &FT767_MODE_MENU);
-Packet tx_tone = packet_menu(63, 8, &s.tx_tone, &FT767_TONE_MENU);
+Packet tx_tone = packet_menu(63, 8, &ft767_frame_state.tx_tone, &FT767_TONE_MENU);
 Packet hf_label = packet_label(69, 7, "HF");
 Packet modules = packet_menu(72, 7, &ft767_installed_modules, &MODULE_MENU);
 Packet tx_offset = packet_field(P_FP, 69, 8, s.tx_offset, OFFSET_MASK);
@@ -103,13 +105,13 @@ void ft767_status_refresh() {
     ft767_get_freq_text(s.clarifier_freq, FT767_SLOT_CLARIFIER);
     ft767_get_freq_text(s.rx_freq, FT767_SLOT_DISPLAY);
     s.rx_mode = ft767_get_mode(FT767_SLOT_DISPLAY);
-    s.rx_tone = ft767_get_tone(FT767_SLOT_DISPLAY);
+    ft767_frame_state.rx_tone = ft767_get_tone(FT767_SLOT_DISPLAY);
     const bool memory_mode = ft767_vfo_or_mem() == FT767_SLOT_MEM;
     SlotCode tx_slot = FT767_SLOT_DISPLAY;
     if (!memory_mode) tx_slot = ft767_split_on() ? 1 - ft767_current_vfo() : ft767_current_vfo();
     ft767_get_freq_text(s.tx_freq, tx_slot);
     s.tx_mode = ft767_get_mode(tx_slot);
-    s.tx_tone = ft767_get_tone(tx_slot);
+    ft767_frame_state.tx_tone = ft767_get_tone(tx_slot);
     update_tx_offset(&tx_offset, &tx_freq, &rx_freq);
     s.band_indicator = ft767_current_vfo() + (memory_mode ? 2 : 0);
     s.clarifier_state = ft767_clarifier_on();

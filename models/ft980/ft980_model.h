@@ -22,6 +22,12 @@ constexpr int MEMORY_TABLE_SIZE = 10;  // channels 0 to 9 of the radio's 16
 extern const MenuItems MODE_MENU;  // "LSB" .. "FM" by mode code
 
 // Frames.
+// The FT-980's status frame values beside the shared ones.
+struct Ft980FrameState {
+    int fsk_shift_index;
+    int split_slot;  // not shown; kept for the SnapShot file
+};
+extern Ft980FrameState ft980_frame_state;
 extern StatusPanel status_frame;
 extern MemoryRowsPanel memory_rows;
 void model_status_refresh();

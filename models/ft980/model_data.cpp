@@ -31,7 +31,11 @@ const FrameModel FRAMES = {
     .status_panel = &status_frame.panel,
     .status_step_fields = status_frame.step_fields,
     .memory_panel = &memory_rows.panel,
-    .defaults_load = [] { mode_row_defaults_load(MODE_ROW_START_MODE); },
+    .defaults_load =
+        [] {
+            mode_row_defaults_load(MODE_ROW_START_MODE);
+            ft980_frame_state = {};
+        },
     .status_refresh = model_status_refresh,
     .current_vfo_row = model_current_vfo_row,
     .push = &FT980_PUSH,

@@ -26,6 +26,22 @@ constexpr ReplyMapEntry REPLY_MAP_BY_PARAM[] = {
     {45, 0, FULL}, {47, 0, FULL},
 };
 
+// The bytes of a key's answer: the lengths of its entries added up.
+constexpr int map_length(std::span<const ReplyMapEntry> map, uint8_t key) {
+    int length = 0;
+    for (const ReplyMapEntry& entry : map)
+        if (entry.key == key) length += entry.length;
+    return length;
+}
+
+constexpr int map_longest(std::span<const ReplyMapEntry> map) {
+    int longest = 0;
+    for (const ReplyMapEntry& entry : map) longest = std::max(longest, map_length(map, entry.key));
+    return longest;
+}
+
+uint8_t reply_buffer[std::max(map_longest(REPLY_MAP_BY_OPCODE), map_longest(REPLY_MAP_BY_PARAM))];
+
 // The map and key that describe the answer to the command now in cat_block.
 std::span<const ReplyMapEntry> current_map(uint8_t& key) {
     if (cat_opcode == OPCODE_SELECT) {
@@ -45,10 +61,8 @@ void copy_record(int to, int from, int length) {
 
 int reply_length() {
     uint8_t key;
-    int length = 0;
-    for (const ReplyMapEntry& entry : current_map(key))
-        if (entry.key == key) length += entry.length;
-    return length;
+    const std::span<const ReplyMapEntry> map = current_map(key);
+    return map_length(map, key);
 }
 
 void image_place_reply(const uint8_t* reply, int len) {
@@ -88,6 +102,7 @@ const CatProtocol FT980_PROTOCOL = {
     .offline_done = true,
     .status_read = true,
     .status_read_opcode = OPCODE_READ_STATUS,
+    .reply_buffer = reply_buffer,
     .reply_length = reply_length,
     .place_reply = image_place_reply,
     .fixup_display = cat_fixup_display,

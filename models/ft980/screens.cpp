@@ -25,11 +25,12 @@ const StatusPanelTexts STATUS_TEXTS = {.vfo_labels = {"GEN", "HAM"},
                                        .selector = &BAND_MENU,
                                        .setting_label = "Fsk",
                                        .setting = &FSK_MENU,
-                                       .setting_value = &s.fsk_shift_index,
+                                       .setting_value = &ft980_frame_state.fsk_shift_index,
                                        .split = &SPLIT_MENU};
 
 }  // namespace
 
+Ft980FrameState ft980_frame_state;
 StatusPanel status_frame(ROW_LAYOUT, STATUS_TEXTS);
 MemoryRowsPanel memory_rows(ROW_LAYOUT, CHANNEL_LABELS_0_TO_9, MEMORY_TABLE_SIZE);
 ExMemRowPanel exmem_row(ROW_LAYOUT);
@@ -54,9 +55,9 @@ void model_status_refresh() {
     s.band_indicator = radio_current_band() + (memory_mode ? 2 : 0);
     s.clarifier_state = radio_clarifier_active();
     s.step_target = memory_mode ? 1 : 0;
-    s.fsk_shift_index = radio_fsk_shift();
+    ft980_frame_state.fsk_shift_index = radio_fsk_shift();
     s.split_index = !radio_split_on() ? 0 : radio_split_mode() == SLOT_SPLIT_RXM ? 1 : 2;
-    s.split_slot = radio_split_mode();
+    ft980_frame_state.split_slot = radio_split_mode();
     status_memory_row_load();
 }
 

@@ -7,9 +7,9 @@
 
 void snapshot_status_write(std::string& file) {
     const StatusFrameState& s = status_frame_state;
-    const int numbers[STATUS_NUMBERS] = {s.clarifier_state, s.split_slot,    s.band_indicator,
-                                         s.memory_digit[0] - '0', s.step_target,
-                                         snapshot_reserved};
+    const int numbers[STATUS_NUMBERS] = {s.clarifier_state, ft980_frame_state.split_slot,
+                                         s.band_indicator,  s.memory_digit[0] - '0',
+                                         s.step_target,     snapshot_reserved};
     status_block_write(file, numbers);
 }
 
@@ -19,7 +19,7 @@ bool snapshot_status_read(FileScan& file) {
     StatusFrameState& s = status_frame_state;
     int channel = -1;
     const StatusNumber numbers[STATUS_NUMBERS] = {
-        {&s.clarifier_state, 0, 1}, {&s.split_slot, INT_MIN, INT_MAX},
+        {&s.clarifier_state, 0, 1}, {&ft980_frame_state.split_slot, INT_MIN, INT_MAX},
         {&s.band_indicator, 0, 3},  {&channel, 0, 9},
         {&s.step_target, 0, 1},     {&snapshot_reserved, INT_MIN, INT_MAX}};
     if (!status_block_read(file, numbers)) return false;

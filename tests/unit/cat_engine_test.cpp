@@ -25,6 +25,7 @@ constexpr int STATUS_LENGTH = 6;
 constexpr int PORT = 2;  // COM3
 
 uint8_t image[STATUS_LENGTH];
+uint8_t reply_buffer[STATUS_LENGTH];
 int fixups = 0;
 
 int status_only_reply() {
@@ -50,10 +51,22 @@ const CatProtocol LISTENING = {
     .offline_done = false,
     .status_read = true,
     .status_read_opcode = STATUS_OPCODE,
+    .reply_buffer = reply_buffer,
     .reply_length = status_only_reply,
     .place_reply = copy_reply,
     .fixup_display = count_fixup,
 };
+
+// As LISTENING, with room for one byte less than the status, and a guard behind it.
+struct ShortRoom {
+    uint8_t reply[STATUS_LENGTH - 1];
+    uint8_t guard[4];
+} short_room;
+const CatProtocol SHORT_ROOM = [] {
+    CatProtocol p = LISTENING;
+    p.reply_buffer = short_room.reply;
+    return p;
+}();
 
 // Takes commands and tells nothing: no flush, answer, second try or report; offline is done.
 const CatProtocol SEND_ONLY = {
@@ -68,6 +81,7 @@ const CatProtocol SEND_ONLY = {
     .offline_done = true,
     .status_read = false,
     .status_read_opcode = 0,
+    .reply_buffer = {},
     .reply_length = [] { return 0; },
     .place_reply = copy_reply,
     .fixup_display = count_fixup,
@@ -163,6 +177,21 @@ TEST_F(EngineLink, MissingStatusAnswerIsReported) {
     radio.join();
     EXPECT_EQ(reports, 1);
     EXPECT_EQ(Bytes(image, image + STATUS_LENGTH), Bytes(STATUS_LENGTH, 0));
+}
+
+// An answer longer than the model's room fails as a lost one would: nothing is written past the
+// room, nor into the image.
+TEST_F(EngineLink, AnswerLongerThanTheRoomFails) {
+    start(SHORT_ROOM);
+    short_room = {};
+    std::thread radio([this] { peer.receive(300, {1, 2, 3, 4, 5, 6}); });
+    EXPECT_EQ(cat_command(STATUS_OPCODE, 0), -1);
+    radio.join();
+    EXPECT_EQ(reports, 1);
+    EXPECT_EQ(reply_len, 0);
+    EXPECT_EQ(Bytes(std::begin(short_room.guard), std::end(short_room.guard)), Bytes(4, 0));
+    EXPECT_EQ(Bytes(image, image + STATUS_LENGTH), Bytes(STATUS_LENGTH, 0));
+    EXPECT_EQ(fixups, 0);
 }
 
 // Offline, such a radio's commands fail at once with the report, and nothing is sent.

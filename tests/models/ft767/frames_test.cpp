@@ -39,7 +39,7 @@ TEST_F(Ft767Frames, MemoryModeShowsTheSmallLetter) {
     EXPECT_EQ(s.band_indicator, 3);  // "b"
     EXPECT_STREQ(s.memory_digit, "3");
     EXPECT_STREQ(s.memory_row.freq, s.rx_freq);
-    EXPECT_EQ(s.memory_row.tone, s.rx_tone);
+    EXPECT_EQ(s.memory_row.tone, ft767_frame_state.rx_tone);
 }
 
 class Ft767Files : public testing::Test {

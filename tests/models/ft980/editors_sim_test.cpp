@@ -104,7 +104,7 @@ TEST_F(FrontPanel, DelayedUpdateEffects) {
     start_frames({});
     keys_push(con, keys_down(12, {K_RIGHT, K_ENTER, K_ESC, K_ESC}));
     front_panel_control();
-    EXPECT_EQ(status_frame_state.fsk_shift_index, 0);
+    EXPECT_EQ(ft980_frame_state.fsk_shift_index, 0);
     EXPECT_EQ(screen_text(20, 8, 3), " 0 ");
 }
 

@@ -19,6 +19,7 @@
 #include "memories/model_files.h"
 #include "memories/safe_file.h"
 #include "memories/snapshot_file.h"
+#include "models/ft980/ft980_model.h"
 #include "tests/models/ft980/shell_fixture.h"
 #include "tests/sim_client.h"
 
@@ -72,20 +73,27 @@ private:
 
 // Every value a SnapShot load may change, as bytes.
 struct FrameValues {
-    StatusFrameState state;
+    struct Status {  // the status frame's values: the shared ones and the model's own
+        StatusFrameState shared;
+        Ft980FrameState own;
+    } status;
     ExMemEntry table[MEMORY_TABLE_SIZE];
     int reserved;
 
     static FrameValues now() {
         FrameValues v;
         std::memset(&v, 0, sizeof v);
-        std::memcpy(&v.state, &status_frame_state, sizeof v.state);
+        std::memcpy(&v.status.shared, &status_frame_state, sizeof v.status.shared);
+        std::memcpy(&v.status.own, &ft980_frame_state, sizeof v.status.own);
         std::memcpy(v.table, memory_table, sizeof v.table);
         v.reserved = snapshot_reserved;
         return v;
     }
     bool operator==(const FrameValues& other) const {
         return std::memcmp(this, &other, sizeof *this) == 0;
+    }
+    bool status_equal(const FrameValues& other) const {
+        return std::memcmp(&status, &other.status, sizeof status) == 0;
     }
 };
 

@@ -33,7 +33,7 @@ protected:
         std::strcpy(s.tune_step, "00.002.50");
         std::strcpy(s.clarifier_freq, "00.001.20");
         s.clarifier_state = 1;
-        s.split_slot = 12;
+        ft980_frame_state.split_slot = 12;
         s.band_indicator = 3;
         s.memory_digit[0] = '9';
         s.step_target = 1;
@@ -393,9 +393,9 @@ TEST_F(FilesSnapShot, ValuesOutOfRangeAreNotTaken) {
     for (const Case& c : status_cases) {
         SCOPED_TRACE(c.to);
         load_changed(c);
-        StatusFrameState before = status_frame_state;
+        const FrameValues loaded = FrameValues::now();
         frame_model().defaults_load();
-        EXPECT_EQ(std::memcmp(&status_frame_state, &before, sizeof before), 0);
+        EXPECT_TRUE(FrameValues::now().status_equal(loaded));
     }
     for (const Case& c : row_cases) {
         SCOPED_TRACE(c.to);

@@ -161,7 +161,7 @@ TEST_F(StatusFrame, LoadTakesRowsAndSettings) {
     EXPECT_EQ(screen_text(20, 8, 3), "425");
     EXPECT_EQ(screen_text(24, 8, 13), "On  14.195.00");
     EXPECT_EQ(status_frame_state.memory_index, 7);
-    EXPECT_EQ(status_frame_state.split_slot, SLOT_VFO);
+    EXPECT_EQ(ft980_frame_state.split_slot, SLOT_VFO);
 }
 
 TEST_F(StatusFrame, CommentsStayOnThePc) {
