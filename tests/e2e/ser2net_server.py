@@ -8,11 +8,13 @@ import subprocess
 import time
 from pathlib import Path
 
+# As the README has it: each byte passed on at once, both ways.
 CONFIG = """connection: &radio
-  accepter: tcp,127.0.0.1,{port}
+  accepter: tcp(nodelay),127.0.0.1,{port}
   connector: serialdev,{device},4800n82,local
   options:
     kickolduser: true
+    chardelay: false
 """
 LISTEN = "0A"  # the state of a listening socket in /proc/net/tcp
 
