@@ -149,50 +149,22 @@ int SerialDevice::modem_lines() {
 }
 
 SerialReady SerialDevice::ready() {
-    SerialReady r{};
-    if (fd_ < 0) {
-        r.gone = true;
-        return r;
-    }
-    pollfd p{fd_, POLLIN | POLLOUT, 0};
-    if (poll(&p, 1, 0) < 0) return r;
-    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-        vanished();
-        r.gone = true;
-        return r;
-    }
-    int queued = 0;
-    r.readable = p.revents & POLLIN;
-    r.writable = p.revents & POLLOUT;
-    r.drained = ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued == 0;
+    const SerialReady r = serial_ready(fd_, TIOCOUTQ);
+    if (r.gone) close();
     return r;
 }
 
-SerialIo SerialDevice::wait_for(short events, int64_t deadline_ms) {
-    if (fd_ < 0) return SerialIo::GONE;
-    const SerialIo w = serial_wait(fd_, events, deadline_ms);
+SerialIo SerialDevice::write_byte(uint8_t ch, int timeout_ms) {
+    const SerialIo w = serial_move_byte(fd_, POLLOUT, serial_now_ms() + timeout_ms,
+                                        [](int fd, uint8_t& c) { return ::write(fd, &c, 1); }, ch);
     return w == SerialIo::GONE ? vanished() : w;
 }
 
-SerialIo SerialDevice::write_byte(uint8_t ch, int timeout_ms) {
-    const int64_t deadline = serial_now_ms() + timeout_ms;
-    for (;;) {
-        const SerialIo w = wait_for(POLLOUT, deadline);
-        if (w != SerialIo::OK) return w;
-        if (::write(fd_, &ch, 1) == 1) return SerialIo::OK;
-        if (errno != EAGAIN && errno != EINTR) return vanished();
-    }
-}
-
+// Readable but nothing to read is the end of file: the line has been hung up.
 SerialIo SerialDevice::read_one(uint8_t& ch, int64_t deadline_ms) {
-    for (;;) {
-        const SerialIo w = wait_for(POLLIN, deadline_ms);
-        if (w != SerialIo::OK) return w;
-        const ssize_t n = ::read(fd_, &ch, 1);
-        if (n == 1) return SerialIo::OK;
-        // Readable but nothing to read: end of file, the line has been hung up.
-        if (n == 0 || (errno != EAGAIN && errno != EINTR)) return vanished();
-    }
+    const SerialIo r = serial_move_byte(fd_, POLLIN, deadline_ms,
+                                        [](int fd, uint8_t& c) { return ::read(fd, &c, 1); }, ch);
+    return r == SerialIo::GONE ? vanished() : r;
 }
 
 SerialIo SerialDevice::read_byte(uint8_t& ch, int timeout_ms) {

@@ -41,7 +41,6 @@ class SerialDevice final : public SerialLink {
     void restore(const SerialSaved& saved, int drain_ms) override;
 
   private:
-    SerialIo wait_for(short events, int64_t deadline_ms);
     SerialIo read_one(uint8_t& ch, int64_t deadline_ms);
     SerialIo vanished();
 

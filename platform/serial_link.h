@@ -3,6 +3,7 @@
 // bounded waits in poll(); a link that went away is closed and stays so until opened again.
 #pragma once
 
+#include <sys/types.h>
 #include <termios.h>
 
 #include <cstdint>
@@ -72,7 +73,18 @@ class SerialLink {
 // may run after static destructors).
 SerialLink& serial_link_for(const char* name);
 
+// What the links are made of.
 int64_t serial_now_ms();  // the monotonic clock
 // Blocks until fd has one of events (OK), hangs up or fails (GONE), or the deadline passes
 // (TIMEOUT); the io_watch's descriptors are served meanwhile.
 SerialIo serial_wait(int fd, short events, int64_t deadline_ms);
+// What fd can do right now, without waiting: gone when it is closed, hung up or failed, or its
+// input has ended with nothing left to read (a connection the peer closed); drained when the
+// ioctl queue_request (TIOCOUTQ, SIOCOUTQNSD) counts no byte waiting to go out. The link closes
+// it when gone.
+SerialReady serial_ready(int fd, unsigned long queue_request);
+// One byte moved by move (a read or a write of one byte on fd) once fd is ready for events,
+// within the deadline: OK, TIMEOUT, or GONE when fd is closed, hung up, failed or at its end
+// (nothing to read where it was readable); the link closes it then.
+SerialIo serial_move_byte(int fd, short events, int64_t deadline_ms,
+                          ssize_t (*move)(int fd, uint8_t& ch), uint8_t& ch);

@@ -5,7 +5,6 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -84,54 +83,22 @@ SerialIo SerialSocket::vanished() {
     return SerialIo::GONE;
 }
 
-// A server that closed the connection leaves it readable at its end: gone once nothing it sent
-// before is left to read.
 SerialReady SerialSocket::ready() {
-    SerialReady r{};
-    if (fd_ < 0) {
-        r.gone = true;
-        return r;
-    }
-    pollfd p{fd_, POLLIN | POLLOUT | POLLRDHUP, 0};
-    if (poll(&p, 1, 0) < 0) return r;
-    int unread = 0;
-    if ((p.revents & (POLLHUP | POLLERR | POLLNVAL)) ||
-        ((p.revents & POLLRDHUP) && ioctl(fd_, FIONREAD, &unread) == 0 && unread == 0)) {
-        vanished();
-        r.gone = true;
-        return r;
-    }
-    int unsent = 0;
-    r.readable = p.revents & POLLIN;
-    r.writable = p.revents & POLLOUT;
-    r.drained = ioctl(fd_, SIOCOUTQNSD, &unsent) == 0 && unsent == 0;
+    const SerialReady r = serial_ready(fd_, SIOCOUTQNSD);
+    if (r.gone) close();
     return r;
 }
 
-SerialIo SerialSocket::wait_for(short events, int64_t deadline_ms) {
-    if (fd_ < 0) return SerialIo::GONE;
-    const SerialIo w = serial_wait(fd_, events, deadline_ms);
-    return w == SerialIo::GONE ? vanished() : w;
-}
-
 SerialIo SerialSocket::write_byte(uint8_t ch, int timeout_ms) {
-    const int64_t deadline = serial_now_ms() + timeout_ms;
-    for (;;) {
-        const SerialIo w = wait_for(POLLOUT, deadline);
-        if (w != SerialIo::OK) return w;
-        if (send(fd_, &ch, 1, MSG_NOSIGNAL) == 1) return SerialIo::OK;
-        if (errno != EAGAIN && errno != EINTR) return vanished();
-    }
+    const SerialIo w = serial_move_byte(
+        fd_, POLLOUT, serial_now_ms() + timeout_ms,
+        [](int fd, uint8_t& c) { return send(fd, &c, 1, MSG_NOSIGNAL); }, ch);
+    return w == SerialIo::GONE ? vanished() : w;
 }
 
 // The end of the connection is read as no byte: the link is gone, not waited on again.
 SerialIo SerialSocket::read_byte(uint8_t& ch, int timeout_ms) {
-    const int64_t deadline = serial_now_ms() + timeout_ms;
-    for (;;) {
-        const SerialIo w = wait_for(POLLIN, deadline);
-        if (w != SerialIo::OK) return w;
-        const ssize_t n = recv(fd_, &ch, 1, 0);
-        if (n == 1) return SerialIo::OK;
-        if (n == 0 || (errno != EAGAIN && errno != EINTR)) return vanished();
-    }
+    const SerialIo r = serial_move_byte(fd_, POLLIN, serial_now_ms() + timeout_ms,
+                                        [](int fd, uint8_t& c) { return recv(fd, &c, 1, 0); }, ch);
+    return r == SerialIo::GONE ? vanished() : r;
 }

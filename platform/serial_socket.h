@@ -37,7 +37,6 @@ class SerialSocket final : public SerialLink {
     static constexpr int CONNECT_TIMEOUT_MS = 2000;  // one lost SYN is sent again after a second
 
   private:
-    SerialIo wait_for(short events, int64_t deadline_ms);
     SerialIo vanished();
 
     int fd_ = -1;

@@ -19,6 +19,7 @@
 
 #include "cat/serial_port.h"
 #include "platform/serial_socket.h"
+#include "tests/unit/serial_bytes_check.h"
 
 namespace {
 
@@ -161,19 +162,7 @@ class SerialSocketTest : public ::testing::Test {
 TEST_F(SerialSocketTest, BytesPassUnchangedBothWaysOnTheServersLine) {
     connect();
     EXPECT_EQ(direct_mode, 1);  // no modem lines
-    std::vector<uint8_t> bytes(256);
-    for (int i = 0; i < 256; ++i) bytes[i] = uint8_t(i * 7);
-    for (uint8_t b : bytes) ASSERT_EQ(serial_send_byte(b), 0);
-    EXPECT_EQ(server.take(bytes.size()), bytes);
-
-    server.give(bytes);
-    std::vector<uint8_t> got;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const int b = serial_receive_byte();
-        ASSERT_GE(b, 0) << "byte " << i;
-        got.push_back(uint8_t(b));
-    }
-    EXPECT_EQ(got, bytes);
+    expect_every_byte_both_ways(server);
     const uint16_t idle = serial_line_status();
     EXPECT_EQ(idle & (SERIAL_DATA_READY | SERIAL_FAILURE), 0);
     EXPECT_EQ(idle & (SERIAL_TX_READY | SERIAL_TX_EMPTY), SERIAL_TX_READY | SERIAL_TX_EMPTY);
@@ -328,15 +317,23 @@ int link_fd(int server_port) {
     return -1;
 }
 
+// A link connected to a server that took the connection.
+class SerialSocketWriteTest : public ::testing::Test {
+  protected:
+    Server server;
+    SerialSocket link;
+
+    void SetUp() override {
+        std::signal(SIGPIPE, SIG_DFL);
+        ASSERT_TRUE(link.open(server.address().c_str()));
+        ASSERT_TRUE(server.accept_one());
+    }
+};
+
 // A write the connection no longer takes (EPIPE) is the link gone, not SIGPIPE. The connection's
 // sending side is shut here, so that the write fails for certain rather than in a race with the
 // server's reset.
-TEST(SerialSocketWriteTest, WriteTheConnectionRefusesIsTheLinkGone) {
-    std::signal(SIGPIPE, SIG_DFL);
-    Server server;
-    SerialSocket link;
-    ASSERT_TRUE(link.open(server.address().c_str()));
-    ASSERT_TRUE(server.accept_one());
+TEST_F(SerialSocketWriteTest, WriteTheConnectionRefusesIsTheLinkGone) {
     const int fd = link_fd(server.port());
     ASSERT_GE(fd, 0);
     ASSERT_EQ(shutdown(fd, SHUT_WR), 0);
@@ -345,12 +342,7 @@ TEST(SerialSocketWriteTest, WriteTheConnectionRefusesIsTheLinkGone) {
 }
 
 // The server closing the connection is found before a write goes out to it.
-TEST(SerialSocketWriteTest, WriteAfterTheServerClosedIsTheLinkGone) {
-    std::signal(SIGPIPE, SIG_DFL);
-    Server server;
-    SerialSocket link;
-    ASSERT_TRUE(link.open(server.address().c_str()));
-    ASSERT_TRUE(server.accept_one());
+TEST_F(SerialSocketWriteTest, WriteAfterTheServerClosedIsTheLinkGone) {
     server.hang_up();
     SerialIo io = SerialIo::OK;
     for (int i = 0; i < 100 && io == SerialIo::OK; ++i) {
