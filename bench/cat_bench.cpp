@@ -1,6 +1,7 @@
 // CAT exchanges of the FT-980 driver against radiosim: with real wire pacing, the wall time of an
-// exchange against the wire time of its bytes (wire_ratio, ideal 1.0); without pacing, the CPU
-// time the driver spends per exchange.
+// exchange against the wire time of its bytes (wire_ratio, ideal 1.0), on the simulator's
+// pseudo-terminal and through ser2net on the loopback address; without pacing, the CPU time the
+// driver spends per exchange.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/ser2net_server.h"
 #include "cat/cat_engine.h"
 #include "models/ft980/ft980_operations.h"
 #include "cat/serial_port.h"
@@ -21,25 +23,44 @@ constexpr int EXCHANGE_FIXED_BYTES = 15;             // block, echo, status requ
 constexpr int FULL_STATUS_BYTES = 148;
 constexpr int FREQUENCY_REPLY_BYTES = 5;
 
+// How the CAT port reaches the simulator: its pseudo-terminal, or ser2net serving it on the
+// loopback address.
+enum class Link { DIRECT, SER2NET };
+
 // A simulated radio on the CAT port for the length of one benchmark.
 class BenchRadio {
 public:
-    explicit BenchRadio(bool paced) {
+    BenchRadio(bool paced, Link link) {
         std::vector<std::string> options = {"--cat", "on"};
         if (paced) options.push_back("--pace");
         sim_ = std::make_unique<simtest::SimProcess>(options);
         if (!sim_->started()) return;
-        setenv("TORVA_COM1", sim_->device().c_str(), 1);
-        ok_ = serial_open(PORT) == 0;
+        std::string port = sim_->device();
+        if (link == Link::SER2NET) {
+            if (Ser2netServer::installed_program() == nullptr) {
+                problem_ = "ser2net is not installed";
+                return;
+            }
+            server_ = std::make_unique<Ser2netServer>(sim_->device());
+            problem_ = "ser2net did not start";
+            if (!server_->started()) return;
+            port = server_->address();
+        }
+        setenv("TORVA_COM1", port.c_str(), 1);
+        problem_ = "the port did not open";
+        if (serial_open(PORT) != 0) return;
+        problem_ = nullptr;
         radio_driver_init();
         cat_link_active = 1;
     }
     ~BenchRadio() { serial_restore_uart(PORT); }
-    bool ok() const { return ok_; }
+    // Why the benchmark cannot run; nullptr when it can.
+    const char* problem() const { return problem_; }
 
 private:
     std::unique_ptr<simtest::SimProcess> sim_;
-    bool ok_ = false;
+    std::unique_ptr<Ser2netServer> server_;
+    const char* problem_ = "radiosim did not start";
 };
 
 int set_frequency(int64_t i) {
@@ -51,10 +72,11 @@ int read_status(int64_t) {
     return radio_read_status();
 }
 
-void run(benchmark::State& state, bool paced, int (*exchange)(int64_t), int reply_bytes) {
-    BenchRadio radio(paced);
-    if (!radio.ok()) {
-        state.SkipWithError("radiosim did not start");
+void run(benchmark::State& state, bool paced, int (*exchange)(int64_t), int reply_bytes,
+         Link link = Link::DIRECT) {
+    BenchRadio radio(paced, link);
+    if (radio.problem() != nullptr) {
+        state.SkipWithError(radio.problem());
         return;
     }
     double wall = 0;
@@ -78,6 +100,12 @@ void BM_ReadStatusPaced(benchmark::State& state) {
 void BM_SetFreqPaced(benchmark::State& state) {
     run(state, true, set_frequency, FREQUENCY_REPLY_BYTES);
 }
+void BM_ReadStatusPacedSer2net(benchmark::State& state) {
+    run(state, true, read_status, FULL_STATUS_BYTES, Link::SER2NET);
+}
+void BM_SetFreqPacedSer2net(benchmark::State& state) {
+    run(state, true, set_frequency, FREQUENCY_REPLY_BYTES, Link::SER2NET);
+}
 void BM_ReadStatusCpu(benchmark::State& state) {
     run(state, false, read_status, FULL_STATUS_BYTES);
 }
@@ -87,6 +115,8 @@ void BM_SetFreqCpu(benchmark::State& state) {
 
 BENCHMARK(BM_ReadStatusPaced)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SetFreqPaced)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadStatusPacedSer2net)->Iterations(8)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SetFreqPacedSer2net)->Iterations(40)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadStatusCpu)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SetFreqCpu)->Unit(benchmark::kMicrosecond);
 

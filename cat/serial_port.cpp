@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/restore.h"
-#include "platform/serial_device.h"
+#include "platform/serial_link.h"
 
 const uint16_t DIVISORS[8] = {1047, 768, 384, 192, 96, 48, 24, 12};
 int direct_mode = 0;
@@ -20,10 +20,11 @@ constexpr const char* DEVICE_VARIABLES[4] = {"TORVA_COM1", "TORVA_COM2", "TORVA_
                                              "TORVA_COM4"};
 constexpr const char* DEFAULT_DEVICES[4] = {"/dev/ttyS0", "/dev/ttyS1", "/dev/ttyS2", "/dev/ttyS3"};
 
-// Never destroyed: the restore at exit may run after static destructors.
-SerialDevice& device() {
-    static SerialDevice* d = new SerialDevice;
-    return *d;
+// The link of the port last tried.
+SerialLink* port_link = &serial_link_for(DEFAULT_DEVICES[0]);
+
+SerialLink& device() {
+    return *port_link;
 }
 
 // The port the device belongs to, -1 for none. It stays set when the device goes away, so that
@@ -93,7 +94,7 @@ void serial_set_direct(int flag) {
 }
 
 uint16_t serial_line_status() {
-    SerialDevice& dev = device();
+    SerialLink& dev = device();
     const SerialReady r = dev.ready();
     if (r.gone) return SERIAL_TIMEOUT;
     uint16_t status = 0;
@@ -130,13 +131,15 @@ int serial_port_present(int port) {
     serial_select_port(port);
     const char* path = serial_device_path(port);
     if (path == nullptr) return 0;
-    SerialDevice& dev = device();
     const bool same = port == open_port && open_path == path;
-    if (same && dev.is_open()) return 1;
+    if (same && device().is_open()) return 1;
     // Another device is put back before this one is taken; the same one that went away keeps
     // the settings saved from it.
-    if (!same) release_port();
-    if (!dev.open(path)) return 0;
+    if (!same) {
+        release_port();
+        port_link = &serial_link_for(path);
+    }
+    if (!device().open(path)) return 0;
     open_port = port;
     open_path = path;
     return 1;

@@ -1,12 +1,13 @@
 // The serial port that carries the CAT link: port choice, line set-up, byte send and receive with
 // waits of about a second, and the port's settings put back at exit. Port n (0..3 = COM1..COM4) is
-// the terminal device named by TORVA_COM1..TORVA_COM4, by default /dev/ttyS0../dev/ttyS3. Results
-// are status words laid out as a PC UART reports them: line status high, modem status low.
+// what TORVA_COM1..TORVA_COM4 names, by default /dev/ttyS0../dev/ttyS3: a terminal device, or the
+// HOST:PORT of a serial server in raw mode (then the line is the server's). Results are status
+// words laid out as a PC UART reports them: line status high, modem status low.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/serial_device.h"
+#include "platform/serial_link.h"
 
 constexpr uint16_t SERIAL_DATA_READY = 0x0100;
 constexpr uint16_t SERIAL_LINE_ERROR = 0x0C00;  // parity or framing error (not told apart)
@@ -47,20 +48,22 @@ uint16_t serial_init_line(uint8_t params);
 uint16_t serial_read_raw();
 
 // A device that is not open (a USB adapter pulled out, or plugged in only after the start) is
-// looked for again under its name and given the line asked for last; sending does this itself.
+// looked for again under its name and given the line asked for last, a serial server's connection
+// that was refused or lost is made again; sending does this itself.
 void serial_reopen();
 
 int serial_send_byte(uint8_t ch);  // 0, or -1 on failure or after SERIAL_WAIT_MS
 int serial_receive_byte();         // 0..255, or -1 on failure or after SERIAL_WAIT_MS
 
-// Present: the device opens as a terminal that no other program holds. The port is then kept open,
-// for this program alone, until it is restored or another port is used.
+// Present: the device opens as a terminal that no other program holds, or the serial server takes
+// the connection. The port is then kept open, for this program alone, until it is restored or
+// another port is used.
 int serial_port_present(int port);
 int serial_handshake_up(int port);  // 1 if CTS or DSR is up; 0 also where there are no modem lines
 int serial_configure(int port);     // 0, or -1 when the line cannot be set
 int serial_open(int port);          // present, handshake check, configure: 0 or -1
-// Why the device of the last port tried is there but cannot be used; nullptr when it opened or
-// is not there at all (an absent port).
+// Why the device of the last port tried is there but cannot be used, or why its server could not
+// be reached; nullptr when it opened or is not there at all (an absent port).
 const char* serial_open_problem();
 
 // Save once the settings and modem lines the port has at start; restore puts them back (after

@@ -9,9 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <vector>
-
-#include "platform/io_watch.h"
 
 namespace {
 
@@ -51,12 +48,6 @@ constexpr tcflag_t DATA_BITS[] = {CS5, CS6, CS7, CS8};
 // How long the second and third byte of an error mark may take when the caller does not wait.
 constexpr int MARK_WAIT_MS = 20;
 
-int64_t now_ms() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return int64_t{t.tv_sec} * 1000 + t.tv_nsec / 1000000;
-}
-
 void sleep_us(int64_t us) {
     timespec t{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
     while (nanosleep(&t, &t) != 0 && errno == EINTR) {
@@ -66,12 +57,12 @@ void sleep_us(int64_t us) {
 // Waits for the output queue to empty, sleeping for the wire time of what is still queued, until
 // the deadline. tcdrain() is not used: it waits without limit on a stopped or vanished line.
 bool drain_output(int fd, int byte_us, int drain_ms) {
-    const int64_t deadline = now_ms() + drain_ms;
+    const int64_t deadline = serial_now_ms() + drain_ms;
     for (;;) {
         int queued = 0;
         if (ioctl(fd, TIOCOUTQ, &queued) != 0) return false;
         if (queued <= 0) return true;
-        const int64_t left_ms = deadline - now_ms();
+        const int64_t left_ms = deadline - serial_now_ms();
         if (left_ms <= 0) return false;
         const int64_t wire_us = int64_t{queued} * byte_us;
         sleep_us(wire_us < left_ms * 1000 ? wire_us : left_ms * 1000);
@@ -158,67 +149,31 @@ int SerialDevice::modem_lines() {
 }
 
 SerialReady SerialDevice::ready() {
-    SerialReady r{};
-    if (fd_ < 0) {
-        r.gone = true;
-        return r;
-    }
-    pollfd p{fd_, POLLIN | POLLOUT, 0};
-    if (poll(&p, 1, 0) < 0) return r;
-    if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-        vanished();
-        r.gone = true;
-        return r;
-    }
-    int queued = 0;
-    r.readable = p.revents & POLLIN;
-    r.writable = p.revents & POLLOUT;
-    r.drained = ioctl(fd_, TIOCOUTQ, &queued) == 0 && queued == 0;
+    const SerialReady r = serial_ready(fd_, TIOCOUTQ);
+    if (r.gone) close();
     return r;
 }
 
-SerialIo SerialDevice::wait_for(short events, int64_t deadline_ms) {
-    for (;;) {
-        if (fd_ < 0) return SerialIo::GONE;
-        const int64_t left = deadline_ms - now_ms();
-        std::vector<pollfd> fds = {{fd_, events, 0}};
-        const int n = io_watch_poll(fds, left > 0 ? static_cast<int>(left) : 0);
-        if (n < 0 && errno == EINTR) continue;
-        const short revents = fds[0].revents;
-        if (n < 0 || (revents & (POLLHUP | POLLERR | POLLNVAL))) return vanished();
-        if (revents) return SerialIo::OK;
-        if (left <= 0) return SerialIo::TIMEOUT;  // only the watch's descriptors were ready
-    }
-}
-
 SerialIo SerialDevice::write_byte(uint8_t ch, int timeout_ms) {
-    const int64_t deadline = now_ms() + timeout_ms;
-    for (;;) {
-        const SerialIo w = wait_for(POLLOUT, deadline);
-        if (w != SerialIo::OK) return w;
-        if (::write(fd_, &ch, 1) == 1) return SerialIo::OK;
-        if (errno != EAGAIN && errno != EINTR) return vanished();
-    }
+    const SerialIo w = serial_move_byte(fd_, POLLOUT, serial_now_ms() + timeout_ms,
+                                        [](int fd, uint8_t& c) { return ::write(fd, &c, 1); }, ch);
+    return w == SerialIo::GONE ? vanished() : w;
 }
 
+// Readable but nothing to read is the end of file: the line has been hung up.
 SerialIo SerialDevice::read_one(uint8_t& ch, int64_t deadline_ms) {
-    for (;;) {
-        const SerialIo w = wait_for(POLLIN, deadline_ms);
-        if (w != SerialIo::OK) return w;
-        const ssize_t n = ::read(fd_, &ch, 1);
-        if (n == 1) return SerialIo::OK;
-        // Readable but nothing to read: end of file, the line has been hung up.
-        if (n == 0 || (errno != EAGAIN && errno != EINTR)) return vanished();
-    }
+    const SerialIo r = serial_move_byte(fd_, POLLIN, deadline_ms,
+                                        [](int fd, uint8_t& c) { return ::read(fd, &c, 1); }, ch);
+    return r == SerialIo::GONE ? vanished() : r;
 }
 
 SerialIo SerialDevice::read_byte(uint8_t& ch, int timeout_ms) {
-    const int64_t start = now_ms();
+    const int64_t start = serial_now_ms();
     const SerialIo r = read_one(ch, start + timeout_ms);
     if (r != SerialIo::OK || ch != 0xFF) return r;
     // With PARMRK a data byte 0xFF comes as 0xFF 0xFF, and a byte received with an error (or a
     // break) as 0xFF 0x00 byte.
-    const int64_t mark_deadline = now_ms() + MARK_WAIT_MS;
+    const int64_t mark_deadline = serial_now_ms() + MARK_WAIT_MS;
     const int64_t deadline =
         start + timeout_ms > mark_deadline ? start + timeout_ms : mark_deadline;
     uint8_t mark = 0;

@@ -3,7 +3,7 @@
 # test (scripts/deps.sh, or scripts/deps.sh test), when run as root; otherwise names the one
 # command to run and stops.
 BUILD="cmake ninja-build g++ pkg-config libncurses-dev"
-TEST="$BUILD libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-dev libhamlib-utils lintian"
+TEST="$BUILD libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-dev libhamlib-utils lintian ser2net"
 case "${1:-test}" in
     build) PACKAGES=$BUILD ;;
     test) PACKAGES=$TEST ;;

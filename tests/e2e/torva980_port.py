@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """TORVA980 with a port it cannot use: a device held by another program and a path that is no
 serial device each give one line on the bottom row naming the device and the reason, until the
-next key; a device that is not there is the silent absent port. A listener port another program
-holds is such a line too.
+next key, and so do a serial server that refuses the connection and a name that is neither a
+path nor HOST:PORT; a device that is not there is the silent absent port. A listener port another
+program holds is such a line too.
 
     torva980_port.py PATH/TO/TORVA980
 """
@@ -47,6 +48,12 @@ def main(program, sim_path, work):
     plain.write_text("")
     check(program, work, str(plain), "not a serial device")
     check(program, work, str(work / "missing"), None)
+    # A serial server that refuses the connection, and a name that is neither path nor server.
+    with socket.socket() as closed:
+        closed.bind(("127.0.0.1", 0))
+        refused = f"127.0.0.1:{closed.getsockname()[1]}"
+    check(program, work, refused, "Connection refused")
+    check(program, work, "ttyUSB0", "neither a device path nor HOST:PORT")
     with socket.socket() as taken:
         taken.bind(("127.0.0.1", 0))
         taken.listen()

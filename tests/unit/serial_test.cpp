@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "cat/serial_port.h"
+#include "tests/unit/serial_bytes_check.h"
 
 namespace {
 
@@ -83,13 +84,6 @@ int64_t elapsed_ms(const std::function<void()>& f) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  start)
         .count();
-}
-
-// Every byte value once, 0xFF not last.
-std::vector<uint8_t> all_byte_values() {
-    std::vector<uint8_t> v(256);
-    for (int i = 0; i < 256; ++i) v[i] = uint8_t(i * 7);
-    return v;
 }
 
 class SerialTest : public ::testing::Test {
@@ -234,19 +228,7 @@ TEST_F(SerialTest, LineIsSetAsAskedOrReportedAsFailed) {
 
 TEST_F(SerialTest, EveryByteValuePassesUnchangedBothWays) {
     ASSERT_EQ(serial_open(0), 0);
-    const std::vector<uint8_t> bytes = all_byte_values();
-    for (uint8_t b : bytes) ASSERT_EQ(serial_send_byte(b), 0);
-    EXPECT_EQ(pty.take(bytes.size()), bytes);
-
-    pty.give(bytes);
-    std::vector<uint8_t> got;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        const int b = serial_receive_byte();
-        ASSERT_GE(b, 0) << "byte " << i;
-        got.push_back(uint8_t(b));
-    }
-    EXPECT_EQ(got, bytes);
-    EXPECT_FALSE(serial_line_status() & SERIAL_DATA_READY);
+    expect_every_byte_both_ways(pty);
 }
 
 TEST_F(SerialTest, StatusWordShowsWaitingInputForFlushing) {
