@@ -1,5 +1,5 @@
 // What a radio can do, as constant data its model declares once: its modes in every vocabulary
-// the programs speak, the frequencies it receives and transmits, its tuning steps. The
+// the programs speak, the frequencies it receives and transmits, its tuning steps and tones. The
 // listener, the log export, the memory list exchange and the range checks read it; none of
 // them knows a radio of its own.
 #pragma once
@@ -15,6 +15,12 @@ struct ModeCaps {
     const char* adif_mode;     // ADIF MODE
     const char* adif_submode;  // ADIF SUBMODE, "" for none
     const char* csv_mode;      // as memory-programming tools name it in their CSV files
+};
+
+// A tone the radio's rows carry (CTCSS): its name on screen and to the radio, and its frequency.
+struct ToneCaps {
+    const char* name;
+    int tenths_hz;
 };
 
 // Frequencies from low_hz (included) to high_hz (excluded). A span with a module is there only
@@ -33,6 +39,7 @@ struct RadioCaps {
     std::span<const FreqSpan> rx;  // HF first
     std::span<const FreqSpan> tx;
     std::span<const int> steps_hz;  // the tuning steps it can take
+    std::span<const ToneCaps> tones = {};  // by the model's tone index; none where rows carry none
 };
 
 const RadioCaps& radio_caps();
