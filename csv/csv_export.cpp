@@ -52,23 +52,6 @@ std::vector<Memory> file_memories(const std::string& kind, std::string_view byte
     return {};
 }
 
-// What writing the output would replace: a regular file or a block device, through symbolic
-// links. A character device or a FIFO is only written to, and a directory fails on its own.
-bool output_exists(const std::string& name) {
-    std::error_code ignored;
-    const fs::file_status status = fs::status(name, ignored);
-    return fs::is_regular_file(status) || fs::is_block_file(status);
-}
-
-// The text on the standard output; false with errno set when it could not be written.
-bool write_to_stream(std::ostream& out, const std::string& text) {
-    errno = 0;
-    out << text << std::flush;
-    if (out) return true;
-    if (errno == 0) errno = EIO;
-    return false;
-}
-
 }  // namespace
 
 int csv_export(std::span<const ModelProgram> programs, const std::string& file,
@@ -77,7 +60,7 @@ int csv_export(std::span<const ModelProgram> programs, const std::string& file,
     const bool to_file = output != STANDARD_OUTPUT;
     if (to_file && fs::equivalent(file, output, ignored))
         return csv_failed(err, output, "would replace the file it is made from, which is only read");
-    if (to_file && !force && output_exists(output)) return csv_output_kept(err, output);
+    if (to_file && !force && safe_file_output_exists(output.c_str())) return csv_output_kept(err, output);
     std::string bytes;
     if (!csv_file_read(err, file, FILE_LIMIT, bytes)) return CSV_EXIT_FAILED;
 
@@ -106,7 +89,7 @@ int csv_export(std::span<const ModelProgram> programs, const std::string& file,
         }
     }
     if (!to_file) {
-        if (!write_to_stream(out, text))
+        if (!safe_stream_write(out, text))
             return csv_failed(err, "standard output", std::strerror(errno));
     } else {
         if (safe_file_replace(output.c_str(), text) != 0)

@@ -86,22 +86,22 @@ void fill_varied(const std::string& key, ExMemEntry (&list)[100], bool every_ton
     }
 }
 
-TEST_F(CsvRoundTrip, StartValuesOfEveryModel) {
-    for (const std::string& key : model_keys()) {
-        const std::string file = exmem_file_of(key);
-        file_write("START.EM", file);
-        round_trip(key, "START.EM", "BACK-" + key + ".EM");
-        EXPECT_EQ(file_bytes("BACK-" + key + ".EM"), file) << key;
-    }
-}
-
-TEST_F(CsvRoundTrip, EntriesOfEveryModeToneRangeAndCommentOfEveryModel) {
-    for (const std::string& key : model_keys()) {
-        const std::string file =
-            exmem_file_of(key, [&](ExMemEntry (&list)[100]) { fill_varied(key, list, false); });
-        file_write("VARIED.EM", file);
-        round_trip(key, "VARIED.EM", "BACK-" + key + ".EM");
-        EXPECT_EQ(file_bytes("BACK-" + key + ".EM"), file) << key;
+// From the start values and from entries of every mode, tone, range and comment.
+TEST_F(CsvRoundTrip, EveryModelsExMemFileComesBack) {
+    const struct {
+        const char* name;
+        bool varied;
+    } cases[] = {{"START", false}, {"VARIED", true}};
+    for (const auto& c : cases) {
+        for (const std::string& key : model_keys()) {
+            const std::string file = exmem_file_of(key, [&](ExMemEntry (&list)[100]) {
+                if (c.varied) fill_varied(key, list, false);
+            });
+            const std::string name = std::string(c.name) + "-" + key;
+            file_write(name + ".EM", file);
+            round_trip(key, name + ".EM", name + "-BACK.EM");
+            EXPECT_EQ(file_bytes(name + "-BACK.EM"), file) << name;
+        }
     }
 }
 
