@@ -38,7 +38,7 @@ struct RadioCaps {
     bool mode_by_link;
     std::span<const FreqSpan> rx;  // HF first
     std::span<const FreqSpan> tx;
-    std::span<const int> steps_hz;  // the tuning steps it can take
+    std::span<const int> steps_hz;         // the tuning steps it can take
     std::span<const ToneCaps> tones = {};  // by the model's tone index; none where rows carry none
 };
 

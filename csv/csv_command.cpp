@@ -59,9 +59,8 @@ int export_command(const CommandArgs& args, std::span<const ModelProgram> progra
     const std::vector<std::string>& names = args.names;
     if (args.model || names.empty() || names.size() > 2 || names[0] == STANDARD_OUTPUT)
         return usage_error(err);
-    const std::string output = names.size() > 1
-                                   ? names[1]
-                                   : fs::path(names[0]).replace_extension(CSV_EXTENSION).string();
+    const std::string output =
+        names.size() > 1 ? names[1] : fs::path(names[0]).replace_extension(CSV_EXTENSION).string();
     return csv_export(programs, names[0], output, args.force, out, err);
 }
 
@@ -74,7 +73,8 @@ int import_command(const CommandArgs& args, std::span<const ModelProgram> progra
     const ModelProgram* program = csv_model_named(programs, *args.model);
     if (!program) {
         std::string known;
-        for (const ModelProgram& p : programs) known += (known.empty() ? "" : ", ") + std::string(p.entry->key);
+        for (const ModelProgram& p : programs)
+            known += (known.empty() ? "" : ", ") + std::string(p.entry->key);
         return csv_failed(err, "torva-csv", "no model " + *args.model + " (" + known + ")");
     }
     return csv_import(*program, names[0], names.size() > 1 ? names[1] : DEFAULT_EXMEM_FILE, err);

@@ -5,10 +5,11 @@
 #include <ostream>
 #include <string>
 
-constexpr int CSV_EXIT_DONE = 0;     // every row converted
-constexpr int CSV_EXIT_SKIPPED = 1;  // some rows skipped or changed, each reported; the rest written
-constexpr int CSV_EXIT_FAILED = 2;   // a usage error, an existing output kept, a file refused, or
-                                     // a file that could not be read or written
+constexpr int CSV_EXIT_DONE = 0;  // every row converted
+constexpr int CSV_EXIT_SKIPPED =
+    1;                              // some rows skipped or changed, each reported; the rest written
+constexpr int CSV_EXIT_FAILED = 2;  // a usage error, an existing output kept, a file refused, or
+                                    // a file that could not be read or written
 
 // "NAME: reason" on err; returns CSV_EXIT_FAILED.
 int csv_failed(std::ostream& err, const std::string& name, const std::string& reason);

@@ -59,8 +59,10 @@ int csv_export(std::span<const ModelProgram> programs, const std::string& file,
     std::error_code ignored;
     const bool to_file = output != STANDARD_OUTPUT;
     if (to_file && fs::equivalent(file, output, ignored))
-        return csv_failed(err, output, "would replace the file it is made from, which is only read");
-    if (to_file && !force && safe_file_output_exists(output.c_str())) return csv_output_kept(err, output);
+        return csv_failed(err, output,
+                          "would replace the file it is made from, which is only read");
+    if (to_file && !force && safe_file_output_exists(output.c_str()))
+        return csv_output_kept(err, output);
     std::string bytes;
     if (!csv_file_read(err, file, FILE_LIMIT, bytes)) return CSV_EXIT_FAILED;
 

@@ -22,18 +22,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t LIST_LIMIT = size_t{16} << 20;  // far beyond any memory list
-constexpr size_t FILE_LIMIT = size_t{1} << 20;   // and any ExMem file
+constexpr size_t LIST_LIMIT = size_t{16} << 20;         // far beyond any memory list
+constexpr size_t FILE_LIMIT = size_t{1} << 20;          // and any ExMem file
 constexpr std::string_view UTF8_MARK = "\xEF\xBB\xBF";  // a byte order mark some editors write
 
 int line_at(std::string_view text, size_t offset) {
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset),
-                                           '\n'));
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
 }
 
 std::string columns_text() {
     std::string text;
-    for (std::string_view column : CSV_COLUMNS) text += (text.empty() ? "" : ",") + std::string(column);
+    for (std::string_view column : CSV_COLUMNS)
+        text += (text.empty() ? "" : ",") + std::string(column);
     return text;
 }
 

@@ -18,7 +18,7 @@ std::string upper(std::string_view text) {
 // The mode without its width letter: "NFM" and "WFM" are "FM"; "FM" is itself.
 std::string_view base_of(std::string_view name) {
     return name.size() > 2 && (name.front() == NARROW || name.front() == WIDE) ? name.substr(1)
-                                                                                : name;
+                                                                               : name;
 }
 
 int index_named(const RadioCaps& caps, std::string_view name) {

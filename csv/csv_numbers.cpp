@@ -34,8 +34,7 @@ std::optional<int64_t> csv_decimal_read(std::string_view text, int decimals) {
     const size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
     std::string_view fraction = point == std::string_view::npos ? "" : text.substr(point + 1);
-    if (whole.empty() || whole.size() > WHOLE_DIGITS || !all_digits(whole) ||
-        !all_digits(fraction))
+    if (whole.empty() || whole.size() > WHOLE_DIGITS || !all_digits(whole) || !all_digits(fraction))
         return std::nullopt;
     const size_t places = static_cast<size_t>(decimals);
     if (fraction.size() > places) {
@@ -52,8 +51,8 @@ std::optional<int64_t> csv_decimal_read(std::string_view text, int decimals) {
 std::string csv_decimal_text(int64_t value, int decimals) {
     const int64_t scale = power_of_ten(decimals);
     char text[48];
-    std::snprintf(text, sizeof text, "%lld.%0*lld", static_cast<long long>(value / scale),
-                  decimals, static_cast<long long>(value % scale));
+    std::snprintf(text, sizeof text, "%lld.%0*lld", static_cast<long long>(value / scale), decimals,
+                  static_cast<long long>(value % scale));
     return text;
 }
 

@@ -34,9 +34,9 @@ enum CsvColumn : size_t {
     CSV_COLUMN_COUNT
 };
 inline constexpr std::array<std::string_view, CSV_COLUMN_COUNT> CSV_COLUMNS = {
-    "Location", "Name",         "Frequency", "Duplex", "Offset",  "Tone",
-    "rToneFreq", "cToneFreq",   "DtcsCode",  "DtcsPolarity", "Mode", "TStep",
-    "Skip",     "Comment",      "URCALL",    "RPT1CALL", "RPT2CALL"};
+    "Location",  "Name",      "Frequency", "Duplex",       "Offset",  "Tone",
+    "rToneFreq", "cToneFreq", "DtcsCode",  "DtcsPolarity", "Mode",    "TStep",
+    "Skip",      "Comment",   "URCALL",    "RPT1CALL",     "RPT2CALL"};
 // A last column that is read past, as the tools write it for digital voice.
 inline constexpr std::string_view CSV_LAST_COLUMN_READ_PAST = "DVCODE";
 

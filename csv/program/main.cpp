@@ -9,7 +9,8 @@
 #include "platform/program_info.h"
 
 int main(int argc, char** argv) {
-    std::string usage = std::string(CSV_USAGE) +
+    std::string usage =
+        std::string(CSV_USAGE) +
         "Writes the extended memories of an ExMem file, or the memory channels of a SnapShot\n"
         "file, of any of the radio programs as a CSV memory list for memory-programming tools:\n"
         "by default FILE's name with .csv; - writes to the standard output. An existing output\n"

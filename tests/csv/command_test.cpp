@@ -32,7 +32,7 @@ protected:
 
 // The ExMem file of the model with entry n at the frequency, all else its start values.
 std::string exmem_with(const std::string& key, int n, const char* freq) {
-    return exmem_file_of(key, [&](ExMemEntry (&list)[100]) {
+    return exmem_file_of(key, [&](ExMemEntry(&list)[100]) {
         const size_t size = std::strlen(freq) + 1;
         std::memcpy(list[n].freq, freq, size);
     });
@@ -61,7 +61,8 @@ TEST_F(CsvCommand, AnExistingCsvIsKeptWithoutForce) {
          {std::vector<std::string>{"export", "EXMEMS.EM"}, {"export", "EXMEMS.EM", "link.csv"}}) {
         EXPECT_EQ(run(args), CSV_EXIT_FAILED);
         const std::string name = args.size() > 2 ? args[2] : "EXMEMS.csv";
-        EXPECT_EQ(err.str(), "torva-csv: " + name + " exists; nothing written (--force replaces it)\n");
+        EXPECT_EQ(err.str(),
+                  "torva-csv: " + name + " exists; nothing written (--force replaces it)\n");
     }
     EXPECT_EQ(file_bytes("EXMEMS.csv"), "an earlier list");
     EXPECT_EQ(file_bytes("target.csv"), "an earlier list");
@@ -94,11 +95,14 @@ TEST_F(CsvCommand, ExportRefusesFilesOfNoRadioProgram) {
     const RefusedFile cases[] = {
         {"Empty", "", "not an ExMem or SnapShot file of the radio programs"},
         {"Text", "Location,Name\r\n", "not an ExMem or SnapShot file of the radio programs"},
-        {"OtherProgram", "  ExMems   OTHER/v1.00\r\n\x1a", "not an ExMem or SnapShot file of the radio programs"},
-        {"OtherKind", "  QuickL  TORVA980/v0.95\r\n\x1a", "not an ExMem or SnapShot file of the radio programs"},
+        {"OtherProgram", "  ExMems   OTHER/v1.00\r\n\x1a",
+         "not an ExMem or SnapShot file of the radio programs"},
+        {"OtherKind", "  QuickL  TORVA980/v0.95\r\n\x1a",
+         "not an ExMem or SnapShot file of the radio programs"},
         {"EndsEarly", exmem.substr(0, 500), "file ends early"},
         {"Damaged", exmem.substr(0, 249) + "x" + exmem.substr(250), "damaged line 5"},  // a comma
-        {"Newer", "  ExMems  TORVA980/v9.00\r\n\x1a" + exmem.substr(27), "from another model/version"},
+        {"Newer", "  ExMems  TORVA980/v9.00\r\n\x1a" + exmem.substr(27),
+         "from another model/version"},
     };
     for (const RefusedFile& c : cases) {
         file_write("IN.EM", c.bytes);
@@ -114,14 +118,15 @@ TEST_F(CsvCommand, AnOlderVersionOfTheProgramIsItsOwn) {
     file.replace(version, 5, "v0.90");
     file_write("OLD.EM", file);
     EXPECT_EQ(run({"export", "OLD.EM", "-"}), CSV_EXIT_DONE) << err.str();
-    EXPECT_NE(out.str().find("\r\n0,,7.310000,,0.000000,Tone,67.0,67.0,023,NN,AM,"), std::string::npos);
+    EXPECT_NE(out.str().find("\r\n0,,7.310000,,0.000000,Tone,67.0,67.0,023,NN,AM,"),
+              std::string::npos);
 }
 
 TEST_F(CsvCommand, ImportIntoANewFileGivesTheStartValuesElsewhere) {
     file_write("LIST.csv", CSV_HEADER + row_line({.location = "5", .frequency = "14.2"}));
     EXPECT_EQ(run({"import", "LIST.csv", "--model", "ft980"}), CSV_EXIT_DONE);
     EXPECT_EQ(err.str(), "EXMEMS.EM: 1 row imported\n");
-    const std::string expected = exmem_file_of("ft980", [](ExMemEntry (&list)[100]) {
+    const std::string expected = exmem_file_of("ft980", [](ExMemEntry(&list)[100]) {
         std::strcpy(list[5].freq, "14.200.00");
         list[5].mode = 1;
         std::memset(list[5].comment, ' ', 55);
@@ -131,9 +136,10 @@ TEST_F(CsvCommand, ImportIntoANewFileGivesTheStartValuesElsewhere) {
 
 TEST_F(CsvCommand, ImportKeepsTheOtherEntriesOfAnExistingFile) {
     file_write("MINE.EM", exmem_with("ft747", 7, "03.700.00"));
-    file_write("LIST.csv", CSV_HEADER + row_line({.location = "5", .frequency = "14.2", .mode = "NFM"}));
+    file_write("LIST.csv",
+               CSV_HEADER + row_line({.location = "5", .frequency = "14.2", .mode = "NFM"}));
     EXPECT_EQ(run({"import", "--model", "ft747", "LIST.csv", "MINE.EM"}), CSV_EXIT_DONE);
-    const std::string expected = exmem_file_of("ft747", [](ExMemEntry (&list)[100]) {
+    const std::string expected = exmem_file_of("ft747", [](ExMemEntry(&list)[100]) {
         std::strcpy(list[7].freq, "03.700.00");
         std::strcpy(list[5].freq, "14.200.00");
         list[5].mode = 7;
@@ -159,18 +165,18 @@ TEST_F(CsvCommand, ImportRefusesAnExMemFileOfAnotherRadio) {
 }
 
 TEST_F(CsvCommand, RowsTheModelCannotHoldAreReportedAndSkipped) {
-    const std::string list =
-        CSV_HEADER + row_line({.location = "1", .frequency = "14.2"}) +                  // line 2
-        row_line({.location = "2", .frequency = "45.000000"}) +                          // 3
-        row_line({.location = "3", .comment = "two\r\nlines"}) +                         // 4-5
-        row_line({.location = "100"}) +                                                  // 6
-        row_line({.location = "-1"}) +                                                   // 7
-        row_line({.location = "x"}) +                                                    // 8
-        row_line({.location = "4", .duplex = "-"}) +                                     // 9
-        row_line({.location = "5", .mode = "DV"}) +                                      // 10
-        row_line({.location = "1", .frequency = "7.0"}) +                                // 11
-        "6,,14.2\r\n" +                                                                  // 12
-        row_line({.location = "7", .comment = "5 \xE2\x82\xAC"});                        // 13
+    const std::string list = CSV_HEADER +
+                             row_line({.location = "1", .frequency = "14.2"}) +         // line 2
+                             row_line({.location = "2", .frequency = "45.000000"}) +    // 3
+                             row_line({.location = "3", .comment = "two\r\nlines"}) +   // 4-5
+                             row_line({.location = "100"}) +                            // 6
+                             row_line({.location = "-1"}) +                             // 7
+                             row_line({.location = "x"}) +                              // 8
+                             row_line({.location = "4", .duplex = "-"}) +               // 9
+                             row_line({.location = "5", .mode = "DV"}) +                // 10
+                             row_line({.location = "1", .frequency = "7.0"}) +          // 11
+                             "6,,14.2\r\n" +                                            // 12
+                             row_line({.location = "7", .comment = "5 \xE2\x82\xAC"});  // 13
     file_write("LIST.csv", list);
     EXPECT_EQ(run({"import", "LIST.csv", "--model", "ft980"}), CSV_EXIT_SKIPPED);
     EXPECT_EQ(err.str(),
@@ -194,8 +200,8 @@ TEST_F(CsvCommand, RowsTheModelCannotHoldAreReportedAndSkipped) {
 TEST_F(CsvCommand, ALastDvcodeColumnAndAByteOrderMarkAreRead) {
     std::string row = row_line({.location = "9", .frequency = "3.5"});
     row.insert(row.size() - 2, ",");
-    file_write("LIST.csv", "\xEF\xBB\xBF" + CSV_HEADER.substr(0, CSV_HEADER.size() - 2) +
-                               ",DVCODE\r\n" + row);
+    file_write("LIST.csv",
+               "\xEF\xBB\xBF" + CSV_HEADER.substr(0, CSV_HEADER.size() - 2) + ",DVCODE\r\n" + row);
     EXPECT_EQ(run({"import", "LIST.csv", "--model", "ft757ii"}), CSV_EXIT_DONE) << err.str();
     EXPECT_EQ(err.str(), "EXMEMS.EM: 1 row imported\n");
 }
@@ -219,7 +225,8 @@ TEST_F(CsvCommand, ATextThatIsNoMemoryListIsRefusedWhole) {
         {"Binary", CSV_HEADER + row + std::string("\0\x01\x02", 3), "3: not text (a NUL byte)"},
         {"NotUtf8", CSV_HEADER + row + "9,,14.2,caf\xE9\r\n", "3: not UTF-8 text"},
         {"QuoteOutOfPlace", CSV_HEADER + row + "1,a\"b,14.2\r\n", "3: a quote out of place"},
-        {"NoClosingQuote", CSV_HEADER + row + "1,\"open\r\n" + row, "3: a quoted field without its closing quote"},
+        {"NoClosingQuote", CSV_HEADER + row + "1,\"open\r\n" + row,
+         "3: a quoted field without its closing quote"},
         {"AnExMemFile", exmem_file_of("ft980"), "1: "},
     };
     const std::string earlier = exmem_file_of("ft980");
@@ -312,7 +319,8 @@ TEST_F(CsvCommand, AFailedWriteLeavesTheEarlierFile) {
 TEST_F(CsvCommand, TheProgramsExitStatus) {
     const auto status = [&](const std::string& args) {
         const int result = std::system(
-            ("'" + std::string(TORVA_CSV_PATH) + "' " + args + " 2>stderr.txt >stdout.txt").c_str());
+            ("'" + std::string(TORVA_CSV_PATH) + "' " + args + " 2>stderr.txt >stdout.txt")
+                .c_str());
         return WIFEXITED(result) ? WEXITSTATUS(result) : -1;
     };
     const std::string file = exmem_file_of("ft767");

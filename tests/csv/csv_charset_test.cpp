@@ -1,9 +1,9 @@
 // The comments' code page 437 bytes as UTF-8 and back.
+#include "csv/csv_charset.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "csv/csv_charset.h"
 
 namespace {
 
@@ -18,7 +18,10 @@ TEST(CsvCharset, EveryByteButNulComesBackFromItsUtf8) {
 }
 
 TEST(CsvCharset, TheCharactersThePcShows) {
-    EXPECT_EQ(csv_utf8_of_cp437("M\x81ller \x9C" "5"), "M\xC3\xBCller \xC2\xA3" "5");
+    EXPECT_EQ(csv_utf8_of_cp437("M\x81ller \x9C"
+                                "5"),
+              "M\xC3\xBCller \xC2\xA3"
+              "5");
     EXPECT_EQ(csv_utf8_of_cp437("\xC4\xB3"), "\xE2\x94\x80\xE2\x94\x82");  // box lines
     EXPECT_EQ(csv_utf8_of_cp437(std::string(1, '\0')), " ");
 }
@@ -35,9 +38,12 @@ TEST(CsvCharset, Utf8AsCodePage437) {
         {"Ascii", "Home 2m", "Home 2m", false},
         {"Accents", "caf\xC3\xA9 M\xC3\xBCller", "caf\x82 M\x81ller", false},
         {"LineEndsAndTabsAsBlanks", "a\r\nb\tc", "a  b c", false},
-        {"NoSuchCharacter", "\xE2\x82\xAC 5", "? 5", true},          // the euro sign
+        {"NoSuchCharacter", "\xE2\x82\xAC 5", "? 5", true},  // the euro sign
         {"Cjk", "\xE4\xB8\xAD", "?", true},
-        {"OtherControl", "a\x01" "b", "a?b", true},
+        {"OtherControl",
+         "a\x01"
+         "b",
+         "a?b", true},
         {"FourBytes", "\xF0\x9F\x93\xBB radio", "? radio", true},
     };
     for (const ToCp437Case& c : cases) {

@@ -1,11 +1,12 @@
 // A model's entries as rows and rows as its entries: what the rows hold, what a row may give, and
 // the reason for each row a model cannot hold.
+#include "csv/csv_row.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
-#include "csv/csv_row.h"
 #include "memories/exmem_model.h"
 #include "tests/csv/model_files.h"
 
@@ -60,20 +61,25 @@ TEST(CsvRow, RowsTheModelCannotHoldAndRowsItCan) {
         {"ft980", {.frequency = "abc"}, "frequency 'abc' is not a number of MHz"},
         {"ft980", {.frequency = ""}, "frequency '' is not a number of MHz"},
         {"ft980", {.frequency = "14.200005"}, "frequency 14.200005 MHz is finer than 10 Hz"},
-        {"ft980", {.frequency = "30.000000"},
+        {"ft980",
+         {.frequency = "30.000000"},
          "frequency 30.000000 MHz is outside every range the model receives"},
-        {"ft980", {.frequency = "0.099990"},
+        {"ft980",
+         {.frequency = "0.099990"},
          "frequency 0.099990 MHz is outside every range the model receives"},
         {"ft980", {.frequency = "0.100000"}, ""},
         {"ft980", {.frequency = "29.999990"}, ""},
-        {"ft757", {.frequency = "0.499990"},
+        {"ft757",
+         {.frequency = "0.499990"},
          "frequency 0.499990 MHz is outside every range the model receives"},
         {"ft757", {.frequency = "0.500000"}, ""},
         {"ft767", {.frequency = "52.000000", .mode = "FM"}, ""},  // a module's span, fitted or not
         {"ft767", {.frequency = "449.999990", .mode = "FM"}, ""},
-        {"ft767", {.frequency = "450.000000", .mode = "FM"},
+        {"ft767",
+         {.frequency = "450.000000", .mode = "FM"},
          "frequency 450.000000 MHz is outside every range the model receives"},
-        {"ft767", {.frequency = "100.000000", .mode = "FM"},
+        {"ft767",
+         {.frequency = "100.000000", .mode = "FM"},
          "frequency 100.000000 MHz is outside every range the model receives"},
         {"ft980", {.mode = "DV"}, "mode 'DV' is not one the model has"},
         {"ft747", {.mode = "RTTY"}, "mode 'RTTY' is not one the model has"},
@@ -112,8 +118,13 @@ TEST(CsvRow, WhatARowGivesTheEntry) {
         {"ft980", {.frequency = "7.05", .mode = ""}, 3, 0, "07.050.00", 3, 0},  // mode kept
         {"ft747", {.frequency = "28.5", .mode = "NFM"}, 0, 0, "28.500.00", 7, 0},
         {"ft757", {.frequency = "21.3", .mode = "FM"}, 0, 0, "21.300.00", 0, 0},
-        {"ft767", {.frequency = "147.31005", .tone = "Tone", .rtone = "100.0", .mode = "FM"}, 0, 0,
-         "147.310.05", 4, 6},
+        {"ft767",
+         {.frequency = "147.31005", .tone = "Tone", .rtone = "100.0", .mode = "FM"},
+         0,
+         0,
+         "147.310.05",
+         4,
+         6},
         {"ft767", {.tone = "Tone", .rtone = "74.7"}, 0, 0, "014.200.00", 1, 35},
         {"ft767", {.tone = "TSQL", .rtone = "67.0", .ctone = "100"}, 0, 0, "014.200.00", 1, 6},
         {"ft767", {.tone = "", .rtone = "100.0"}, 0, 9, "014.200.00", 1, 9},  // tone kept
@@ -167,7 +178,8 @@ TEST(CsvRow, NameAndCommentAreTheComment) {
         EXPECT_EQ(read.fault, "") << c.comment;
         EXPECT_EQ(read.lossy, c.lossy) << c.comment;
         EXPECT_EQ(trimmed(entry.comment), c.taken) << c.comment;
-        EXPECT_EQ(std::strlen(entry.comment), static_cast<size_t>(form.comment_length)) << c.comment;
+        EXPECT_EQ(std::strlen(entry.comment), static_cast<size_t>(form.comment_length))
+            << c.comment;
     }
 }
 
@@ -181,8 +193,8 @@ TEST(CsvRow, AnEntryAsARow) {
     std::vector<std::string> fields;
     ASSERT_TRUE(csv_row_fields(form, 42, entry, fields));
     EXPECT_EQ(fields, (std::vector<std::string>{"42", "", "147.310050", "", "0.000000", "Tone",
-                                                 "74.7", "74.7", "023", "NN", "FM", "5.00", "",
-                                                 " a, \"b\" \xC3\xBC", "", "", ""}));
+                                                "74.7", "74.7", "023", "NN", "FM", "5.00", "",
+                                                " a, \"b\" \xC3\xBC", "", "", ""}));
     const CsvRowForm no_modes = form_of("ft757");
     entry = empty_entry("ft757");
     ASSERT_TRUE(csv_row_fields(no_modes, 7, entry, fields));

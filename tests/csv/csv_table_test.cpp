@@ -1,10 +1,10 @@
 // CSV text read through libcsv and written with quotes where they are needed.
+#include "csv/csv_table.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "csv/csv_table.h"
 
 namespace {
 

@@ -40,7 +40,8 @@ const char* const COMMENTS[] = {
     "  leading blanks",
     "comma,at,every,word",
     "\"",
-    "caf\x82 M\x81ller \x9C 5 \xF8" "C",
+    "caf\x82 M\x81ller \x9C 5 \xF8"
+    "C",
     "~",
     "^12",
     "box \xC4\xB3\xDA\xBF",
@@ -94,7 +95,7 @@ TEST_F(CsvRoundTrip, EveryModelsExMemFileComesBack) {
     } cases[] = {{"START", false}, {"VARIED", true}};
     for (const auto& c : cases) {
         for (const std::string& key : model_keys()) {
-            const std::string file = exmem_file_of(key, [&](ExMemEntry (&list)[100]) {
+            const std::string file = exmem_file_of(key, [&](ExMemEntry(&list)[100]) {
                 if (c.varied) fill_varied(key, list, false);
             });
             const std::string name = std::string(c.name) + "-" + key;
@@ -110,10 +111,11 @@ TEST_F(CsvRoundTrip, EveryModelsExMemFileComesBack) {
 TEST_F(CsvRoundTrip, IntoTheFileItselfEveryToneComesBack) {
     for (const std::string& key : model_keys()) {
         const std::string file =
-            exmem_file_of(key, [&](ExMemEntry (&list)[100]) { fill_varied(key, list, true); });
+            exmem_file_of(key, [&](ExMemEntry(&list)[100]) { fill_varied(key, list, true); });
         const RadioCaps& caps = *model_installed(key).entry->caps;
         bool repeated = false;
-        for (size_t i = 0; i < caps.tones.size(); ++i) repeated = repeated || tone_repeated(caps, i);
+        for (size_t i = 0; i < caps.tones.size(); ++i)
+            repeated = repeated || tone_repeated(caps, i);
         file_write("ALL.EM", file);
         file_write("COPY.EM", file);
         EXPECT_EQ(run({"export", "--force", "ALL.EM", "LIST.csv"}), CSV_EXIT_DONE) << key;
