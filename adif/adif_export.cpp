@@ -52,14 +52,6 @@ bool export_names_fit(std::span<const std::string> names) {
     return true;
 }
 
-// What writing the output would replace: a regular file or a block device, through symbolic
-// links. A character device or a FIFO is only written to, and a directory fails on its own.
-bool export_output_exists(const std::string& name) {
-    std::error_code ignored;
-    const fs::file_status status = fs::status(name, ignored);
-    return fs::is_regular_file(status) || fs::is_block_file(status);
-}
-
 std::string records_text(size_t count) {
     return std::to_string(count) + (count == 1 ? " record" : " records");
 }
@@ -68,15 +60,6 @@ std::string export_text(const SessionLog& log) {
     std::vector<AdifRecord> records;
     for (const SessionRecord& record : log.records) records.push_back(adif_record_of(record));
     return adif_file_text(records, adif_timestamp(std::time(nullptr)));
-}
-
-// The text on the standard output; false with errno set when it could not be written.
-bool export_to_stream(std::ostream& out, const std::string& text) {
-    errno = 0;
-    out << text << std::flush;
-    if (out) return true;
-    if (errno == 0) errno = EIO;
-    return false;
 }
 
 }  // namespace
@@ -100,7 +83,7 @@ int adif_export_main(std::span<const std::string> args, std::ostream& out, std::
     const bool to_file = adif_name != STANDARD_OUTPUT;
     if (to_file && fs::equivalent(log_name, adif_name, ignored))
         return export_failed(err, adif_name, "would replace the session log, which is only read");
-    if (to_file && !parsed.force && export_output_exists(adif_name)) {
+    if (to_file && !parsed.force && safe_file_output_exists(adif_name.c_str())) {
         err << ADIF_PROGRAM_ID << ": " << adif_name << " exists; nothing written (" << FORCE
             << " replaces it)\n";
         return ADIF_EXIT_FAILED;
@@ -116,7 +99,7 @@ int adif_export_main(std::span<const std::string> args, std::ostream& out, std::
 
     const std::string text = export_text(log);
     if (!to_file) {
-        if (!export_to_stream(out, text))
+        if (!safe_stream_write(out, text))
             return export_failed(err, "standard output", std::strerror(errno));
     } else {
         if (safe_file_replace(adif_name.c_str(), text) != 0)

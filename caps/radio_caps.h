@@ -1,5 +1,5 @@
 // What a radio can do, as constant data its model declares once: its modes in every vocabulary
-// the programs speak, the frequencies it receives and transmits, its tuning steps. The
+// the programs speak, the frequencies it receives and transmits, its tuning steps and tones. The
 // listener, the log export, the memory list exchange and the range checks read it; none of
 // them knows a radio of its own.
 #pragma once
@@ -17,6 +17,12 @@ struct ModeCaps {
     const char* csv_mode;      // as memory-programming tools name it in their CSV files
 };
 
+// A tone the radio's rows carry (CTCSS): its name on screen and to the radio, and its frequency.
+struct ToneCaps {
+    const char* name;
+    int tenths_hz;
+};
+
 // Frequencies from low_hz (included) to high_hz (excluded). A span with a module is there only
 // where the radio has that option fitted (a bit the driver reports); 0 for always.
 struct FreqSpan {
@@ -32,7 +38,8 @@ struct RadioCaps {
     bool mode_by_link;
     std::span<const FreqSpan> rx;  // HF first
     std::span<const FreqSpan> tx;
-    std::span<const int> steps_hz;  // the tuning steps it can take
+    std::span<const int> steps_hz;         // the tuning steps it can take
+    std::span<const ToneCaps> tones = {};  // by the model's tone index; none where rows carry none
 };
 
 const RadioCaps& radio_caps();

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 namespace {
 
@@ -129,4 +130,18 @@ int safe_file_replace(const char* path, std::string_view bytes) {
 
 void safe_file_set_writer(SafeFileWriter writer) {
     file_writer = writer;
+}
+
+bool safe_file_output_exists(const char* path) {
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(path, ignored);
+    return std::filesystem::is_regular_file(status) || std::filesystem::is_block_file(status);
+}
+
+bool safe_stream_write(std::ostream& out, std::string_view text) {
+    errno = 0;
+    out << text << std::flush;
+    if (out) return true;
+    if (errno == 0) errno = EIO;
+    return false;
 }

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build needs (scripts/deps.sh build) or the build and every
 # test (scripts/deps.sh, or scripts/deps.sh test), when run as root; otherwise names the one
 # command to run and stops.
-BUILD="cmake ninja-build g++ pkg-config libncurses-dev"
+BUILD="cmake ninja-build g++ pkg-config libncurses-dev libcsv-dev"
 TEST="$BUILD libgtest-dev libbenchmark-dev tmux python3 clang libclang-rt-dev libhamlib-utils lintian ser2net"
 case "${1:-test}" in
     build) PACKAGES=$BUILD ;;

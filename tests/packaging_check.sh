@@ -2,10 +2,10 @@
 # Installs the build into a temporary prefix and checks what lands there:
 #   packaging_check.sh CMAKE BUILD_DIR PROGRAM...
 # every PROGRAM executable in bin with its gzip-compressed manual page in share/man/man1 (its own
-# page for radiosim and torva-adif, a link to torva.1.gz for the others), the pages compressed
-# without a name or time in the header, the copyright file in share/doc/torva, no bin/install
-# standing in for install(1), and the pages formatted by groff without a warning when groff is
-# there.
+# page for radiosim, torva-adif and torva-csv, a link to torva.1.gz for the others), the pages
+# compressed without a name or time in the header, the copyright file in share/doc/torva, no
+# bin/install standing in for install(1), and the pages formatted by groff without a warning
+# when groff is there.
 set -eu
 cmake=$1
 build=$2
@@ -29,7 +29,7 @@ pages=$man1/torva.1.gz
 for program in "$@"; do
     [ -f "$prefix/bin/$program" ] && [ -x "$prefix/bin/$program" ] || fail "no bin/$program"
     case $program in
-    radiosim | torva-adif)
+    radiosim | torva-adif | torva-csv)
         if [ -f "$man1/$program.1.gz" ] && [ ! -L "$man1/$program.1.gz" ]; then
             pages="$pages $man1/$program.1.gz"
         else

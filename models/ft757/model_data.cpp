@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "cat/cat_engine.h"
-#include "modelkit/mode_names.h"
+#include "modelkit/caps_names.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/two_vfo_model.h"
 #include "models/ft757/ft757_caps.h"
@@ -27,7 +27,7 @@ TwoVfoScreens screens(ROW_LAYOUT, CHANNEL_LABELS, CHANNELS);
 
 const char* const NO_MODES[] = {"   ", nullptr};
 const MenuItems NO_MODE_MENU{NO_MODES};
-constexpr ModeNames LOG_MODES{FT757_MODES};
+constexpr CapsNames LOG_MODES{FT757_MODES};
 const MenuItems LOG_MODE_MENU{LOG_MODES.items};
 
 // The way back online as well: the port is tried again even when it could not be used before.

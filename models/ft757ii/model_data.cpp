@@ -1,6 +1,6 @@
 // The FT-757GX/II program's model: its texts and mode names, and the parts of the other files
 // put together for the shared application.
-#include "modelkit/mode_names.h"
+#include "modelkit/caps_names.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/two_vfo_model.h"
 #include "models/ft757ii/ft757ii_caps.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr ModeNames MODE_NAMES{FT757II_MODES};
+constexpr CapsNames MODE_NAMES{FT757II_MODES};
 
 TwoVfoScreens screens(mode_row_layout(&FT757II_MODE_MENU), CHANNEL_LABELS_0_TO_9, TWO_VFO_TABLE_CHANNELS);
 

@@ -74,7 +74,7 @@ int ft767_set_freq_mode_tone(const char* text, int mode, int tone) {
     digits_to_bcd(digits, freq);
     char tone_digits[9] = "00000000";
     bool c_flag = false;
-    if (tone >= 0 && tone < FT767_TONE_COUNT) digits_of(FT767_TONE_TABLE[tone], tone_digits, &c_flag);
+    if (tone >= 0 && tone < FT767_TONE_COUNT) digits_of(FT767_TONES[tone].name, tone_digits, &c_flag);
     auto set_all = [&] {
         ft767_set_freq_bcd(freq);
         ft767_set_mode(mode);

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 
 #include "cat/radio_driver.h"
+#include "models/ft767/ft767_caps.h"
 
 constexpr SlotCode FT767_SLOT_VFO_A = 0;
 constexpr SlotCode FT767_SLOT_VFO_B = 1;
@@ -16,9 +18,7 @@ constexpr SlotCode FT767_SLOT_MEMORY_0 = 7;  // memory channel k is FT767_SLOT_M
 
 constexpr int FT767_MEMORY_CHANNELS = 10;
 constexpr int FT767_MODE_COUNT = 6;
-constexpr int FT767_TONE_COUNT = 42;
-// The tone of each tone index; a leading 'C' marks the radio's C tones.
-extern const char* const FT767_TONE_TABLE[FT767_TONE_COUNT + 1];
+constexpr int FT767_TONE_COUNT = static_cast<int>(std::size(FT767_TONES));
 
 // Band modules as bits: 4 the 6 m module, 2 the 2 m module, 1 the 70 cm module.
 extern int ft767_installed_modules;

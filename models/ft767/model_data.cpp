@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "memories/snapshot_header.h"
-#include "modelkit/mode_names.h"
+#include "modelkit/caps_names.h"
 #include "modelkit/mode_rows.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/start_values.h"
@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr ModeNames MODE_NAMES{FT767_MODES};
+constexpr CapsNames MODE_NAMES{FT767_MODES};
+constexpr CapsNames TONE_NAMES{FT767_TONES};
 constexpr int MODE_AM = 3;
 
 MemoryRowsPanel memory_rows(FT767_ROW_LAYOUT, CHANNEL_LABELS_0_TO_9, FT767_TABLE_CHANNELS);
@@ -106,7 +107,7 @@ const QuickLogModel QUICKLOG = quicklog_of_767();
 }  // namespace
 
 const MenuItems FT767_MODE_MENU{MODE_NAMES.items};
-const MenuItems FT767_TONE_MENU{FT767_TONE_TABLE};
+const MenuItems FT767_TONE_MENU{TONE_NAMES.items};
 const RowLayout FT767_ROW_LAYOUT = {.freq_mask = "...#...#..",
                                     .modes = &FT767_MODE_MENU,
                                     .freq_column = 9,

@@ -1,6 +1,6 @@
 // The FT-980 program's model: its texts, mode names, Update menu, start values, and the parts
 // of the other files put together for the shared application.
-#include "modelkit/mode_names.h"
+#include "modelkit/caps_names.h"
 #include "modelkit/shared_texts.h"
 #include "modelkit/start_values.h"
 #include "models/ft980/ft980_caps.h"
@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr ModeNames MODE_NAMES{FT980_MODES};
+constexpr CapsNames MODE_NAMES{FT980_MODES};
 
 const ShellModel SHELL = {
     .program_name = "TORVA980",
