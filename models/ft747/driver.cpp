@@ -15,7 +15,8 @@ class Ft747Driver final : public StatusLinkDriver {
 public:
     Ft747Driver()
         : StatusLinkDriver(
-              {FT747_SLOT_MEMORY_0, FT747_SLOT_MEM, FT747_SLOT_VFO, FT747_SLOT_OPERATING}) {}
+              {FT747_SLOT_MEMORY_0, FT747_SLOT_MEM, FT747_SLOT_VFO, FT747_SLOT_OPERATING,
+               FT747_SLOT_CLARIFIER}) {}
 
     void link_init() override { ft747_driver_init(); }
 
@@ -33,6 +34,10 @@ public:
     }
     SlotCode vfo_or_mem() override { return ft747_vfo_or_mem(); }
     SlotCode current_memory() override { return ft747_current_memory(); }
+    int current_vfo() override { return ft747_current_vfo(); }
+    bool split_on() override { return ft747_split_on() == 1; }
+    bool clarifier_on() override { return ft747_clarifier_on() == 1; }
+    int coverage() override { return ft747_coverage(); }
 
     int select(SlotCode slot) override { return driver_result(ft747_select(slot)); }
     int select_memory(SlotCode slot) override { return driver_result(ft747_select_memory(slot)); }
@@ -45,6 +50,8 @@ public:
     int step_tune(int down, const char* step_text) override {
         return driver_result(ft747_step_tune(down, step_text));
     }
+    int set_split(int op) override { return driver_result(ft747_set_split(op)); }
+    int set_clarifier(int op) override { return driver_result(ft747_set_clarifier(op)); }
 };
 
 }  // namespace

@@ -16,7 +16,8 @@ class Ft757Driver final : public RadioDriver {
 public:
     Ft757Driver()
         : RadioDriver(
-              {FT757_SLOT_MEMORY_1, FT757_SLOT_MEM, FT757_SLOT_VFO, FT757_SLOT_OPERATING}) {}
+              {FT757_SLOT_MEMORY_1, FT757_SLOT_MEM, FT757_SLOT_VFO, FT757_SLOT_OPERATING,
+               FT757_SLOT_CLARIFIER}) {}
 
     void link_init() override { ft757_driver_init(); }
     int start() override {
@@ -40,6 +41,10 @@ public:
     }
     SlotCode vfo_or_mem() override { return ft757_vfo_or_mem(); }
     SlotCode current_memory() override { return ft757_current_memory(); }
+    int current_vfo() override { return ft757_current_vfo(); }
+    bool split_on() override { return ft757_split_on() == 1; }
+    bool clarifier_on() override { return ft757_clarifier_on() == 1; }
+    int coverage() override { return ft757_coverage(); }
 
     int select(SlotCode slot) override { return driver_result(ft757_select(slot)); }
     int select_memory(SlotCode slot) override { return driver_result(ft757_select_memory(slot)); }
@@ -54,6 +59,10 @@ public:
     int step_tune(int down, const char* step_text) override {
         return driver_result(ft757_step_tune(down, step_text));
     }
+    int set_split(int op) override { return driver_result(ft757_set_split(op)); }
+    int set_clarifier(int op) override { return driver_result(ft757_set_clarifier(op)); }
+    bool coverage_settable() override { return true; }
+    int set_coverage(int value) override { return driver_result(ft757_set_coverage(value)); }
 };
 
 }  // namespace

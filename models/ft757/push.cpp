@@ -10,7 +10,7 @@
 
 namespace {
 
-using Base = TwoVfoPush<FT757_RADIO>;
+using Base = TwoVfoPush;
 
 int write_if_tunable(const char* freq, int (*write)(int), int arg) {
     return ft757_freq_tunable(freq) ? write(arg) : RADIO_DONE;

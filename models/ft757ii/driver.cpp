@@ -15,7 +15,7 @@ class Ft757iiDriver final : public StatusLinkDriver {
 public:
     Ft757iiDriver()
         : StatusLinkDriver({FT757II_SLOT_MEMORY_0, FT757II_SLOT_MEM, FT757II_SLOT_VFO,
-                            FT757II_SLOT_OPERATING}) {}
+                            FT757II_SLOT_OPERATING, FT757II_SLOT_CLARIFIER}) {}
 
     void link_init() override { ft757ii_driver_init(); }
 
@@ -31,6 +31,10 @@ public:
     }
     SlotCode vfo_or_mem() override { return ft757ii_vfo_or_mem(); }
     SlotCode current_memory() override { return ft757ii_current_memory(); }
+    int current_vfo() override { return ft757ii_current_vfo(); }
+    bool split_on() override { return ft757ii_split_on() == 1; }
+    bool clarifier_on() override { return ft757ii_clarifier_on() == 1; }
+    int coverage() override { return ft757ii_coverage(); }
 
     int select(SlotCode slot) override { return driver_result(ft757ii_select(slot)); }
     int select_memory(SlotCode slot) override {
@@ -45,6 +49,10 @@ public:
     int step_tune(int down, const char* step_text) override {
         return driver_result(ft757ii_step_tune(down, step_text));
     }
+    int set_split(int op) override { return driver_result(ft757ii_set_split(op)); }
+    int set_clarifier(int op) override { return driver_result(ft757ii_set_clarifier(op)); }
+    bool coverage_settable() override { return true; }
+    int set_coverage(int value) override { return driver_result(ft757ii_set_coverage(value)); }
 };
 
 }  // namespace

@@ -12,7 +12,8 @@ int driver_result(int result) {
 class Ft767Driver final : public RadioDriver {
 public:
     Ft767Driver()
-        : RadioDriver({FT767_SLOT_MEMORY_0, FT767_SLOT_MEM, FT767_SLOT_VFO, FT767_SLOT_DISPLAY}) {}
+        : RadioDriver({FT767_SLOT_MEMORY_0, FT767_SLOT_MEM, FT767_SLOT_VFO, FT767_SLOT_DISPLAY,
+                       FT767_SLOT_CLARIFIER}) {}
 
     void link_init() override { ft767_driver_init(); }
     // The CAT on, the band modules found, the CAT off again: it is on only around work. The
@@ -42,6 +43,10 @@ public:
     }
     SlotCode vfo_or_mem() override { return ft767_vfo_or_mem(); }
     SlotCode current_memory() override { return ft767_current_memory(); }
+    int current_vfo() override { return ft767_current_vfo(); }
+    bool split_on() override { return ft767_split_on() == 1; }
+    bool clarifier_on() override { return ft767_clarifier_on() == 1; }
+    int coverage() override { return ft767_gen_coverage(); }
 
     int select(SlotCode slot) override { return driver_result(ft767_select(slot)); }
     int select_memory(SlotCode slot) override { return driver_result(ft767_select_memory(slot)); }
@@ -59,6 +64,11 @@ public:
     int step_tune(int down, const char* step_text) override {
         return driver_result(ft767_step_tune(down, step_text));
     }
+    int set_split(int op) override { return driver_result(ft767_set_split(op)); }
+    int set_clarifier(int op) override { return driver_result(ft767_set_clarifier(op)); }
+    bool coverage_settable() override { return true; }
+    bool coverage_in_series() override { return true; }
+    int set_coverage(int gen) override { return driver_result(ft767_set_coverage(gen)); }
 };
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-using Steps = TwoVfoPush<FT767_RADIO>;
+using Steps = TwoVfoPush;
 
 const char* clarifier_typed() {
     return status_frame_state.clarifier_freq;
