@@ -21,6 +21,6 @@ constexpr CatProtocol FT747_PROTOCOL = status_link_protocol(reply_length, place_
 
 }  // namespace
 
-void ft747_driver_init() {
+void Ft747Driver::link_init() {
     cat_set_protocol(&FT747_PROTOCOL);
 }
