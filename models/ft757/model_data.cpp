@@ -7,7 +7,7 @@
 #include "modelkit/two_vfo_model.h"
 #include "models/ft757/ft757_driver.h"
 #include "models/ft757/ft757_model.h"
-#include "models/ft757/ft757_operations.h"
+#include "models/ft757/ft757_record.h"
 #include "radio/update_modes.h"
 
 namespace {
