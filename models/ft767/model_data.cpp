@@ -9,7 +9,6 @@
 #include "modelkit/two_vfo_frames.h"
 #include "models/ft767/ft767_driver.h"
 #include "models/ft767/ft767_model.h"
-#include "models/ft767/ft767_operations.h"
 
 namespace {
 
@@ -68,7 +67,7 @@ const FrameModel FRAMES = {
     .memory_panel = &memory_rows.panel,
     .defaults_load = defaults_load,
     .status_refresh = ft767_status_refresh,
-    .current_vfo_row = ft767_current_vfo,
+    .current_vfo_row = [] { return ft767_driver().current_vfo(); },
     .push = &FT767_PUSH,
 };
 
