@@ -9,8 +9,9 @@
 #include <string>
 
 #include "cat/cat_engine.h"
-#include "models/ft980/ft980_operations.h"
 #include "cat/serial_port.h"
+#include "models/ft980/ft980_commands.h"
+#include "models/ft980/ft980_driver.h"
 #include "tests/sim_client.h"
 
 namespace {
@@ -31,7 +32,7 @@ public:
         if (!sim_->started()) return;
         setenv("TORVA_COM1", sim_->device().c_str(), 1);
         ok_ = serial_open(PORT) == 0;
-        radio_driver_init();
+        ft980_driver().link_init();
         cat_link_active = 1;
     }
     ~BenchRadio() { serial_restore_uart(PORT); }
@@ -48,7 +49,7 @@ int set_frequency(int64_t i) {
 }
 
 int read_status(int64_t) {
-    return radio_read_status();
+    return ft980_driver().read_status();
 }
 
 void run(benchmark::State& state, bool paced, int (*exchange)(int64_t), int reply_bytes) {

@@ -25,7 +25,6 @@ extern const MenuItems MODE_MENU;  // "LSB" .. "FM" by mode code
 extern StatusPanel status_frame;
 extern MemoryRowsPanel memory_rows;
 void model_status_refresh();
-int model_current_vfo_row();
 extern const PushModel FT980_PUSH;
 
 // Files.
