@@ -73,7 +73,9 @@ public:
     virtual char channel_char() = 0;    // the current channel as the frames show it
     virtual SlotCode vfo_or_mem() = 0;  // slots.vfo or slots.mem: how the radio works now
     virtual SlotCode current_memory() = 0;
-    virtual int current_vfo() { return 0; }  // 0 the first VFO, 1 the second
+    // The VFO in use, 0 the first (the first band row of the frames) or 1 the second; -1 when
+    // the image names none.
+    virtual int current_vfo() { return 0; }
     virtual bool split_on() { return false; }
     virtual bool clarifier_on() { return false; }
     virtual int coverage() { return 0; }  // 0 Ham, 1 Gen

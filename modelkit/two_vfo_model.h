@@ -26,7 +26,6 @@ constexpr FrameModel two_vfo_frame_model(const MenuItems* modes) {
         .memory_panel = &S.memory.panel,
         .defaults_load = [] { mode_row_defaults_load(MODE_ROW_START_MODE); },
         .status_refresh = two_vfo_status_refresh<S>,
-        .current_vfo_row = [] { return radio_driver().current_vfo(); },
         .push = &TwoVfoPush::MODEL,
     };
 }

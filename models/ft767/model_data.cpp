@@ -67,7 +67,6 @@ const FrameModel FRAMES = {
     .memory_panel = &memory_rows.panel,
     .defaults_load = defaults_load,
     .status_refresh = ft767_status_refresh,
-    .current_vfo_row = [] { return ft767_driver().current_vfo(); },
     .push = &FT767_PUSH,
 };
 

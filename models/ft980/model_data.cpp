@@ -31,7 +31,6 @@ const FrameModel FRAMES = {
     .memory_panel = &memory_rows.panel,
     .defaults_load = [] { mode_row_defaults_load(MODE_ROW_START_MODE); },
     .status_refresh = model_status_refresh,
-    .current_vfo_row = [] { return ft980_driver().current_vfo(); },
     .push = &FT980_PUSH,
 };
 
