@@ -11,8 +11,9 @@
 
 #include "bench/ser2net_server.h"
 #include "cat/cat_engine.h"
-#include "models/ft980/ft980_operations.h"
 #include "cat/serial_port.h"
+#include "models/ft980/ft980_commands.h"
+#include "models/ft980/ft980_driver.h"
 #include "tests/sim_client.h"
 
 namespace {
@@ -50,7 +51,7 @@ public:
         problem_ = "the port did not open";
         if (serial_open(PORT) != 0) return;
         problem_ = nullptr;
-        radio_driver_init();
+        ft980_driver().link_init();
         cat_link_active = 1;
     }
     ~BenchRadio() { serial_restore_uart(PORT); }
@@ -69,7 +70,7 @@ int set_frequency(int64_t i) {
 }
 
 int read_status(int64_t) {
-    return radio_read_status();
+    return ft980_driver().read_status();
 }
 
 void run(benchmark::State& state, bool paced, int (*exchange)(int64_t), int reply_bytes,

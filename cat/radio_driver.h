@@ -31,6 +31,8 @@ struct SlotRoles {
     SlotCode mem;       // the memory channel the radio is on
     SlotCode vfo;       // the VFO the radio uses
     SlotCode display;   // what the radio is tuned to: shown, stepped and logged
+    // The clarifier's frequency; -1: the radio has none.
+    SlotCode clarifier = -1;
 };
 
 class RadioDriver {
@@ -71,6 +73,12 @@ public:
     virtual char channel_char() = 0;    // the current channel as the frames show it
     virtual SlotCode vfo_or_mem() = 0;  // slots.vfo or slots.mem: how the radio works now
     virtual SlotCode current_memory() = 0;
+    // The VFO in use, 0 the first (the first band row of the frames) or 1 the second; -1 when
+    // the image names none.
+    virtual int current_vfo() { return 0; }
+    virtual bool split_on() { return false; }
+    virtual bool clarifier_on() { return false; }
+    virtual int coverage() { return 0; }  // 0 Ham, 1 Gen
 
     virtual int select(SlotCode slot) = 0;
     virtual int select_memory(SlotCode slot) = 0;
@@ -87,6 +95,15 @@ public:
     }
     // One step up (down 0) or down of the tune step text, or to the next channel.
     virtual int step_tune(int down, const char* step_text) = 0;
+    // Split and clarifier off (op 0), on (1) or toggled (2). A switch the radio does not take in
+    // memory mode stays as it is there, and that counts as done.
+    virtual int set_split(int) { return RADIO_FAILED; }
+    virtual int set_clarifier(int) { return RADIO_FAILED; }
+    // Whether the program sets the coverage, and whether that command goes inside a command
+    // series (after hook_before_write).
+    virtual bool coverage_settable() { return false; }
+    virtual bool coverage_in_series() { return false; }
+    virtual int set_coverage(int) { return RADIO_FAILED; }  // 0 Ham, 1 Gen
 };
 
 // The driver of the model the program runs, installed at start-up.

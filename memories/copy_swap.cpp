@@ -77,7 +77,7 @@ bool second_stage() {
 ExMemEntry* record_for_kind(int kind) {
     switch (kind) {
         case RECORD_VFO: {
-            const int row = frame_model().current_vfo_row();
+            const int row = radio_driver().current_vfo();
             return row == 0 || row == 1 ? &status_frame_state.band_rows[row] : nullptr;
         }
         case RECORD_MEM: {

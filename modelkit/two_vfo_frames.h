@@ -5,7 +5,6 @@
 #pragma once
 
 #include "modelkit/status_panel.h"
-#include "modelkit/two_vfo.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
 
@@ -28,26 +27,29 @@ public:
 // mode in lower case), "Cov" with "Ham" and "Gen", split "Off" and "On".
 extern const StatusPanelTexts TWO_VFO_STATUS_TEXTS;
 
-template <const TwoVfoRadio& R, TwoVfoScreens& S>
+// From the installed driver.
+template <TwoVfoScreens& S>
 void two_vfo_status_refresh() {
+    RadioDriver& radio = radio_driver();
+    const SlotCode operating = radio.slots.display;
     StatusFrameState& s = status_frame_state;
     for (int v = 0; v < 2; ++v) {
-        R.get_freq_text(s.band_rows[v].freq, v);
-        s.band_rows[v].mode = R.get_mode(v);
+        freq_text_copy(s.band_rows[v].freq, radio.freq_text(v));
+        s.band_rows[v].mode = radio.mode(v);
     }
-    R.get_freq_text(s.clarifier_freq, R.clarifier);
-    R.get_freq_text(s.rx_freq, R.operating);
-    s.rx_mode = R.get_mode(R.operating);
-    const bool memory_mode = R.vfo_or_mem() == R.mem;
-    SlotCode tx_slot = R.operating;
-    if (!memory_mode) tx_slot = R.split_on() ? 1 - R.current_vfo() : R.current_vfo();
-    R.get_freq_text(s.tx_freq, tx_slot);
-    s.tx_mode = R.get_mode(tx_slot);
+    freq_text_copy(s.clarifier_freq, radio.freq_text(radio.slots.clarifier));
+    freq_text_copy(s.rx_freq, radio.freq_text(operating));
+    s.rx_mode = radio.mode(operating);
+    const bool memory_mode = radio.vfo_or_mem() == radio.slots.mem;
+    SlotCode tx_slot = operating;
+    if (!memory_mode) tx_slot = radio.split_on() ? 1 - radio.current_vfo() : radio.current_vfo();
+    freq_text_copy(s.tx_freq, radio.freq_text(tx_slot));
+    s.tx_mode = radio.mode(tx_slot);
     S.status.offset_update();
-    s.band_indicator = R.current_vfo() + (memory_mode ? 2 : 0);
-    s.clarifier_state = R.clarifier_on();
-    s.split_index = R.split_on();
-    s.coverage_index = R.coverage();
+    s.band_indicator = radio.current_vfo() + (memory_mode ? 2 : 0);
+    s.clarifier_state = radio.clarifier_on();
+    s.split_index = radio.split_on();
+    s.coverage_index = radio.coverage();
     s.step_target = memory_mode ? 1 : 0;
     status_memory_row_load();
 }

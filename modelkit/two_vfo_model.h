@@ -1,6 +1,6 @@
 // The parts of a two-VFO model with MM.KKK.HH rows: its panels, and its frame, file and ExMem
-// parts from its radio, mode names and program tag. The models differ only in those and in their
-// texts.
+// parts from its panels, mode names and program tag, over the installed driver. The models differ
+// only in those, in their texts and in their drivers.
 #pragma once
 
 #include "memories/snapshot_header.h"
@@ -11,7 +11,7 @@
 #include "modelkit/two_vfo_push.h"
 #include "shell/radio_model.h"
 
-template <const TwoVfoRadio& R, TwoVfoScreens& S>
+template <TwoVfoScreens& S>
 constexpr FrameModel two_vfo_frame_model(const MenuItems* modes) {
     return {
         .mode_menu = modes,
@@ -25,9 +25,8 @@ constexpr FrameModel two_vfo_frame_model(const MenuItems* modes) {
         .status_step_fields = S.status.step_fields,
         .memory_panel = &S.memory.panel,
         .defaults_load = [] { mode_row_defaults_load(MODE_ROW_START_MODE); },
-        .status_refresh = two_vfo_status_refresh<R, S>,
-        .current_vfo_row = [] { return R.current_vfo(); },
-        .push = &TwoVfoPush<R>::MODEL,
+        .status_refresh = two_vfo_status_refresh<S>,
+        .push = &TwoVfoPush::MODEL,
     };
 }
 

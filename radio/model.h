@@ -31,8 +31,6 @@ struct FrameModel {
     void (*defaults_load)();
     // Fills status_frame_state from the radio image (the link is active).
     void (*status_refresh)();
-    // The band_rows entry of the VFO the radio uses now; -1 when the image names none.
-    int (*current_vfo_row)();
     const PushModel* push;  // what the push writes
 };
 

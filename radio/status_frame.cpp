@@ -53,8 +53,9 @@ void status_frame_show(int open) {
     }
     packet_do(frame_model().status_panel, PF_SHOW);
     packet_do(&root_panel, PF_NOP);
-    frame_marks_draw(BAND_ROW_FIRST, BAND_ROW_COUNT, frame_model().current_vfo_row(),
-                     radio_driver().vfo_or_mem() == radio_driver().slots.vfo);
+    RadioDriver& radio = radio_driver();
+    frame_marks_draw(BAND_ROW_FIRST, BAND_ROW_COUNT, radio.current_vfo(),
+                     radio.vfo_or_mem() == radio.slots.vfo);
     cursor_show();
 }
 

@@ -175,7 +175,7 @@ Result set_mode(const Args& args) {
 const char* vfo_name() {
     RadioDriver& radio = radio_driver();
     if (radio.vfo_or_mem() == radio.slots.mem) return "MEM";
-    return frame_model().current_vfo_row() == 1 ? "VFOB" : "VFOA";
+    return radio.current_vfo() == 1 ? "VFOB" : "VFOA";
 }
 
 Result get_vfo(const Args&) {

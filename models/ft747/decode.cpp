@@ -35,5 +35,5 @@ void ft747_decode_status() {
     for (SlotCode slot = FT747_SLOT_VFO_A; slot < FT747_SLOT_MEMORY_0 + FT747_MEMORY_CHANNELS;
          ++slot)
         slot_decode(slot);
-    if (!ft747_flag(FT747_FLAG_CLARIFIER)) ft747_clarifier_base_forget();
+    if (!ft747_flag(FT747_FLAG_CLARIFIER)) ft747_driver().clarifier_base_forget();
 }

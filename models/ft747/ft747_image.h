@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "models/ft747/ft747_operations.h"
+#include "models/ft747/ft747_driver.h"
 
 constexpr int FT747_STATUS_LENGTH = 344;
 
@@ -45,6 +45,10 @@ int ft747_image_mode_offset(SlotCode slot);
 
 // The status reply, copied over the image, into the program's form.
 void ft747_decode_status();
+
+void ft747_copy_freq(SlotCode slot, uint8_t* out4);
+// Into the image only, no traffic: 0, or -1 for a slot without a frequency.
+int ft747_image_put_freq(const uint8_t* bcd4, SlotCode slot);
 
 inline uint8_t ft747_image_byte(int offset) {
     return ft747_image.bytes[offset];

@@ -2,12 +2,8 @@
 // of it that the model's own files share.
 #pragma once
 
-#include "modelkit/two_vfo.h"
 #include "shell/radio_model.h"
 
 extern const RadioModel FT747_MODEL;
 
 extern const MenuItems FT747_MODE_MENU;  // "LSB" .. "FMN" by mode index
-
-// The radio as its push and status frame load use it.
-extern const TwoVfoRadio FT747_RADIO;

@@ -23,7 +23,7 @@ const ShellModel SHELL = {
 };
 // A refresh of the Memory Channel frame leaves the QuickLog frame where it holds the area.
 constexpr FrameModel frame_model_of() {
-    FrameModel frames = two_vfo_frame_model<FT747_RADIO, screens>(&FT747_MODE_MENU);
+    FrameModel frames = two_vfo_frame_model<screens>(&FT747_MODE_MENU);
     frames.memory_frame_yields = true;
     return frames;
 }

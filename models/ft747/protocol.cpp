@@ -24,6 +24,6 @@ constexpr CatProtocol FT747_PROTOCOL =
 
 }  // namespace
 
-void ft747_driver_init() {
+void Ft747Driver::link_init() {
     cat_set_protocol(&FT747_PROTOCOL);
 }

@@ -15,14 +15,15 @@ bool display_slot(SlotCode slot) {
 
 // The record slot (0 .. 22, 26) a code stands for now, or -1.
 SlotCode record_slot(SlotCode slot) {
-    if (slot == FT747_SLOT_VFO) return ft747_current_vfo();
+    Ft747Driver& radio = ft747_driver();
+    if (slot == FT747_SLOT_VFO) return radio.current_vfo();
     if (slot == FT747_SLOT_MEM) {
-        const SlotCode memory = ft747_current_memory();
+        const SlotCode memory = radio.current_memory();
         return memory_slot(memory) ? memory : -1;
     }
     if (slot == FT747_SLOT_OPERATING) {
-        if (ft747_clarifier_on()) return FT747_SLOT_CLARIFIER;
-        return record_slot(ft747_vfo_or_mem());
+        if (radio.clarifier_on()) return FT747_SLOT_CLARIFIER;
+        return record_slot(radio.vfo_or_mem());
     }
     if (slot == FT747_SLOT_VFO_A || slot == FT747_SLOT_VFO_B || memory_slot(slot) ||
         display_slot(slot))

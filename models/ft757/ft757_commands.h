@@ -12,5 +12,6 @@ constexpr uint8_t FT757_OP_CLARIFIER = 0x09;
 constexpr uint8_t FT757_OP_SET_FREQ = 0x0A;  // P1..P4 the frequency, most significant first
 constexpr uint8_t FT757_OP_SWAP = 0x0B;      // the current VFO and the current memory channel
 
-// A command with P1 to P4 zero.
+// A command with P1 to P4 zero, and the frequency command: 0 done, -1 failed.
 int ft757_send(uint8_t opcode);
+int ft757_set_freq_bcd(const uint8_t* bcd4);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "memories/snapshot_text.h"
-#include "modelkit/two_vfo.h"
 #include "radio/frame_state.h"
 #include "shell/radio_model.h"
 
@@ -13,8 +12,6 @@ extern const RadioModel FT757_MODEL;
 
 constexpr int FT757_COMMENT_LENGTH = 60;
 
-// The radio as its push and status frame load use it.
-extern const TwoVfoRadio FT757_RADIO;
 // What the push writes.
 extern const PushModel FT757_PUSH;
 

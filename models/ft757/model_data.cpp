@@ -9,7 +9,7 @@
 #include "models/ft757/ft757_caps.h"
 #include "models/ft757/ft757_driver.h"
 #include "models/ft757/ft757_model.h"
-#include "models/ft757/ft757_operations.h"
+#include "models/ft757/ft757_record.h"
 #include "radio/update_modes.h"
 
 namespace {
@@ -76,7 +76,7 @@ void defaults_load() {
 // The frames load from the record whether or not the link is active, but not at the start,
 // when it holds only their own rows as guesses: the first update writes every row.
 constexpr FrameModel frame_model_of() {
-    FrameModel frames = two_vfo_frame_model<FT757_RADIO, screens>(&NO_MODE_MENU);
+    FrameModel frames = two_vfo_frame_model<screens>(&NO_MODE_MENU);
     frames.memory_count = CHANNELS;
     frames.first_channel = 1;
     frames.comment_length = FT757_COMMENT_LENGTH;

@@ -5,7 +5,7 @@
 
 #include "cat/cat_engine.h"
 #include "models/ft757/ft757_commands.h"
-#include "models/ft757/ft757_operations.h"
+#include "models/ft757/ft757_driver.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ const CatProtocol FT757_PROTOCOL = {
 
 }  // namespace
 
-void ft757_driver_init() {
+void Ft757Driver::link_init() {
     cat_set_protocol(&FT757_PROTOCOL);
 }
 

@@ -7,14 +7,14 @@
 #include "cat/radio_driver.h"
 #include "modelkit/two_vfo_push.h"
 #include "models/ft757/ft757_model.h"
-#include "models/ft757/ft757_operations.h"
+#include "models/ft757/ft757_record.h"
 
 namespace {
 
-using Base = TwoVfoPush<FT757_RADIO>;
+using Base = TwoVfoPush;
 
 int write_if_tunable(const char* freq, int (*write)(int), int arg) {
-    return radio_driver().freq_tunable(freq) ? write(arg) : RADIO_DONE;
+    return ft757_driver().freq_tunable(freq) ? write(arg) : RADIO_DONE;
 }
 
 constexpr PushStep MEMORY{

@@ -1,10 +1,10 @@
 // The FT-757GX's record: what the program has sent the radio, and for a frequency not sent yet
-// the frames' value as its guess.
+// the frames' value as its guess; the driver's values read from it.
 #include <algorithm>
 #include <cstring>
 #include <iterator>
 
-#include "models/ft757/ft757_operations.h"
+#include "models/ft757/ft757_record.h"
 #include "panel/convert.h"
 
 Ft757Record ft757_record;
@@ -22,6 +22,15 @@ int entry_of(SlotCode slot) {
 
 }  // namespace
 
+Ft757Driver::Ft757Driver()
+    : RadioDriver({FT757_SLOT_MEMORY_1, FT757_SLOT_MEM, FT757_SLOT_VFO, FT757_SLOT_OPERATING,
+                   FT757_SLOT_CLARIFIER}) {}
+
+Ft757Driver& ft757_driver() {
+    static Ft757Driver driver;
+    return driver;
+}
+
 void ft757_copy_freq(SlotCode slot, uint8_t* out4) {
     const int entry = entry_of(slot);
     if (entry < 0)
@@ -30,11 +39,12 @@ void ft757_copy_freq(SlotCode slot, uint8_t* out4) {
         std::memcpy(out4, ft757_record.freqs[entry], 4);
 }
 
-int ft757_get_freq_text(char* out, SlotCode slot) {
+FreqText Ft757Driver::freq_text(SlotCode slot) {
     uint8_t bcd[4];
     ft757_copy_freq(slot, bcd);
-    bcd_to_freq_text(bcd, out);
-    return 0;
+    FreqText freq{};
+    bcd_to_freq_text(bcd, freq.text);
+    return freq;
 }
 
 int ft757_put_freq(const uint8_t* bcd4, SlotCode slot) {
@@ -57,34 +67,35 @@ bool ft757_freq_sent(SlotCode slot) {
     return entry >= 0 && ft757_record.sent[entry];
 }
 
-void ft757_forget_freqs() {
+// Every entry counts as not sent; the values stay as the guesses.
+void Ft757Driver::forget_frequencies() {
     std::fill(std::begin(ft757_record.sent), std::end(ft757_record.sent), false);
 }
 
-int ft757_get_mode(SlotCode) {
-    return 0;
+char Ft757Driver::channel_char() {
+    return static_cast<char>('1' + ft757_record.memory - FT757_SLOT_MEMORY_1);
 }
 
-int ft757_current_vfo() {
+int Ft757Driver::current_vfo() {
     return ft757_record.vfo;
 }
 
-SlotCode ft757_vfo_or_mem() {
+SlotCode Ft757Driver::vfo_or_mem() {
     return ft757_record.mode;
 }
 
-SlotCode ft757_current_memory() {
+SlotCode Ft757Driver::current_memory() {
     return ft757_record.memory;
 }
 
-int ft757_split_on() {
-    return ft757_record.split;
+bool Ft757Driver::split_on() {
+    return ft757_record.split != 0;
 }
 
-int ft757_clarifier_on() {
-    return ft757_record.clarifier;
+bool Ft757Driver::clarifier_on() {
+    return ft757_record.clarifier != 0;
 }
 
-int ft757_coverage() {
+int Ft757Driver::coverage() {
     return ft757_record.coverage;
 }

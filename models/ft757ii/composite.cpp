@@ -12,76 +12,73 @@
 
 namespace {
 
-bool in_vfo_mode() {
-    return ft757ii_vfo_or_mem() == FT757II_SLOT_VFO;
-}
-
 // One command on the current memory channel through the VFO; the result of the last step.
 template <typename Command>
-int through_vfo(Command command) {
-    ft757ii_select(FT757II_SLOT_VFO);
+int through_vfo(Ft757iiDriver& radio, Command command) {
+    radio.select(FT757II_SLOT_VFO);
     ft757ii_swap_vfo_memory();
     command();
     ft757ii_swap_vfo_memory();
-    return ft757ii_select(FT757II_SLOT_MEM);
+    return radio.select(FT757II_SLOT_MEM);
 }
 
 // The channel after a step up or down, 9 and 0 next to each other.
 void channel_step(int by) {
     uint8_t& channel = ft757ii_image.bytes[FT757II_IMAGE_MEMORY_CHANNEL];
-    channel = static_cast<uint8_t>((channel + FT757II_MEMORY_CHANNELS + by) % FT757II_MEMORY_CHANNELS);
+    channel =
+        static_cast<uint8_t>((channel + FT757II_MEMORY_CHANNELS + by) % FT757II_MEMORY_CHANNELS);
 }
 
 }  // namespace
 
-int ft757ii_set_freq_text(const char* text) {
+int Ft757iiDriver::set_freq_text(const char* text) {
     uint8_t freq[4];
-    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_span(freq, FT757II_HF[0])) return -1;
+    if (!text || !freq_text_to_bcd(text, freq) || !freq_in_span(freq, FT757II_HF[0])) return RADIO_FAILED;
     const int done = in_vfo_mode() ? ft757ii_set_freq_bcd(freq)
-                                   : through_vfo([&] { return ft757ii_set_freq_bcd(freq); });
-    if (done == -1) return -1;
+                                   : through_vfo(*this, [&] { return ft757ii_set_freq_bcd(freq); });
+    if (done == -1) return RADIO_FAILED;
     ft757ii_image_put_freq(freq, FT757II_SLOT_OPERATING);
-    return 0;
+    return RADIO_DONE;
 }
 
-int ft757ii_set_mode_current(int mode) {
-    if (mode < 0 || mode >= FT757II_MODE_COUNT) return -1;
+int Ft757iiDriver::set_mode_current(int mode) {
+    if (mode < 0 || mode >= FT757II_MODE_COUNT) return RADIO_FAILED;
     const auto code = static_cast<uint8_t>(mode);
     auto set_mode = [code] { return cat_command(FT757II_OP_SET_MODE, code); };
     if (in_vfo_mode()) {
-        if (set_mode() == -1) return -1;
+        if (set_mode() == -1) return RADIO_FAILED;
     } else {
-        through_vfo(set_mode);
+        through_vfo(*this, set_mode);
     }
     const int record = ft757ii_image_record_offset(FT757II_SLOT_OPERATING);
     if (record >= 0) ft757ii_image.bytes[record + FT757II_RECORD_MODE] = code;
-    return 0;
+    return RADIO_DONE;
 }
 
-int ft757ii_set_freq_mode(const char* text, int mode) {
-    if (ft757ii_set_freq_text(text) == -1) return -1;
-    return ft757ii_set_mode_current(mode);
+int Ft757iiDriver::set_freq_mode(const char* text, int mode) {
+    if (set_freq_text(text) == RADIO_FAILED) return RADIO_FAILED;
+    return set_mode_current(mode);
 }
 
-int ft757ii_memory_up() {
-    if (cat_command(FT757II_OP_MEMORY_UP, 0) == -1) return -1;
+int Ft757iiDriver::memory_up() {
+    if (cat_command(FT757II_OP_MEMORY_UP, 0) == -1) return RADIO_FAILED;
     channel_step(1);
-    return 0;
+    return RADIO_DONE;
 }
 
-int ft757ii_memory_down() {
-    if (cat_command(FT757II_OP_MEMORY_DOWN, 0) == -1) return -1;
+int Ft757iiDriver::memory_down() {
+    if (cat_command(FT757II_OP_MEMORY_DOWN, 0) == -1) return RADIO_FAILED;
     channel_step(-1);
-    return 0;
+    return RADIO_DONE;
 }
 
-int ft757ii_step_tune(int down, const char* steptext) {
-    if (!in_vfo_mode()) return down ? ft757ii_memory_down() : ft757ii_memory_up();
+int Ft757iiDriver::step_tune(int down, const char* step_text) {
+    if (!in_vfo_mode()) return down ? memory_down() : memory_up();
     uint8_t step[4], freq[4];
-    if (!steptext || !freq_text_to_bcd(steptext, step)) return -1;
+    if (!step_text || !freq_text_to_bcd(step_text, step)) return RADIO_FAILED;
     ft757ii_copy_freq(FT757II_SLOT_VFO, freq);
-    if (freq_step_wrapped(freq, step, down, FT757II_HF[0]) == -1) return -1;
-    const int done = ft757ii_set_freq_bcd(freq);
-    if (done == 0) ft757ii_image_put_freq(freq, FT757II_SLOT_VFO);
-    return done;
+    if (freq_step_wrapped(freq, step, down, FT757II_HF[0]) == -1) return RADIO_FAILED;
+    if (ft757ii_set_freq_bcd(freq) == -1) return RADIO_FAILED;
+    ft757ii_image_put_freq(freq, FT757II_SLOT_VFO);
+    return RADIO_DONE;
 }

@@ -14,3 +14,8 @@ constexpr uint8_t FT757II_OP_SET_FREQ = 0x0A;        // P1..P4 the frequency, mo
 constexpr uint8_t FT757II_OP_SWAP = 0x0B;            // the VFO and the current memory channel
 constexpr uint8_t FT757II_OP_SET_MODE = 0x0C;        // P1 mode index 0..5
 constexpr uint8_t FT757II_OP_COVERAGE = 0x0D;        // P1 0 Ham, 1 Gen
+
+// Commands alone: 0 done, -1 failed. The exchange of the VFO and the memory channel also
+// exchanges their records in the image.
+int ft757ii_set_freq_bcd(const uint8_t* bcd4);
+int ft757ii_swap_vfo_memory();

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "models/ft757ii/ft757ii_operations.h"
+#include "models/ft757ii/ft757ii_driver.h"
 
 constexpr int FT757II_STATUS_LENGTH = 75;
 
@@ -37,6 +37,10 @@ int ft757ii_image_record_offset(SlotCode slot);
 
 // The status reply, copied over the image, into the program's form.
 void ft757ii_decode_status();
+
+void ft757ii_copy_freq(SlotCode slot, uint8_t* out4);
+// Into the image only, no traffic: 0, or -1 for a slot without a record.
+int ft757ii_image_put_freq(const uint8_t* bcd4, SlotCode slot);
 
 inline uint8_t ft757ii_image_byte(int offset) {
     return ft757ii_image.bytes[offset];

@@ -2,12 +2,8 @@
 // pieces of it that the model's own files share.
 #pragma once
 
-#include "modelkit/two_vfo.h"
 #include "shell/radio_model.h"
 
 extern const RadioModel FT757II_MODEL;
 
 extern const MenuItems FT757II_MODE_MENU;  // "LSB" .. "FM" by mode index
-
-// The radio as its push and status frame load use it.
-extern const TwoVfoRadio FT757II_RADIO;

@@ -21,7 +21,7 @@ const ShellModel SHELL = {
     .exmem_file_items = {"Load ExMem File", "Save ExMem File"},
     .update_items = FOUR_UPDATE_ITEMS,
 };
-const FrameModel FRAMES = two_vfo_frame_model<FT757II_RADIO, screens>(&FT757II_MODE_MENU);
+const FrameModel FRAMES = two_vfo_frame_model<screens>(&FT757II_MODE_MENU);
 const FileModel FILES = two_vfo_file_model("TORVAMK2/v0.95");
 const ExMemModel EXMEMS = two_vfo_exmem_model<screens>();
 const QuickLogModel QUICKLOG =

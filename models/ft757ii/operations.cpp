@@ -9,10 +9,6 @@
 
 namespace {
 
-bool in_vfo_mode() {
-    return ft757ii_vfo_or_mem() == FT757II_SLOT_VFO;
-}
-
 bool memory_slot(SlotCode slot) {
     return slot >= FT757II_SLOT_MEMORY_0 && slot < FT757II_SLOT_MEMORY_0 + FT757II_MEMORY_CHANNELS;
 }
@@ -31,12 +27,16 @@ int leave_memory_mode() {
     const uint8_t mode = ft757ii_image_byte(mode_at);
     if (cat_command(FT757II_OP_MEMORY_TO_VFO, 0) == -1 || ft757ii_set_freq_bcd(freq) == -1 ||
         cat_command(FT757II_OP_SET_MODE, mode) == -1)
-        return -1;
+        return RADIO_FAILED;
     ft757ii_flag_set(FT757II_FLAG_MEMORY, false);
-    return 0;
+    return RADIO_DONE;
 }
 
 }  // namespace
+
+bool Ft757iiDriver::in_vfo_mode() {
+    return vfo_or_mem() == FT757II_SLOT_VFO;
+}
 
 int ft757ii_set_freq_bcd(const uint8_t* bcd4) {
     std::memmove(cat_params, bcd4, 4);
@@ -44,54 +44,59 @@ int ft757ii_set_freq_bcd(const uint8_t* bcd4) {
     return cat_transact();
 }
 
-// While the clarifier is on the radio stays where it is, and that counts as done.
-int ft757ii_select(SlotCode slot) {
-    if (ft757ii_clarifier_on()) return 0;
-    if (memory_slot(slot)) return ft757ii_select_memory(slot);
+// While the clarifier is on the radio stays where it is, and that counts as done; so does a
+// VFO mode it is in already.
+int Ft757iiDriver::select(SlotCode slot) {
+    if (clarifier_on()) return RADIO_DONE;
+    if (memory_slot(slot)) return select_memory(slot);
     if (slot == FT757_SLOT_VFO_A || slot == FT757_SLOT_VFO_B) {
-        if (ft757ii_select(FT757II_SLOT_VFO) == -1) return -1;
-        if (cat_command(FT757II_OP_SELECT_VFO, static_cast<uint8_t>(slot)) == -1) return -1;
+        if (select(FT757II_SLOT_VFO) == RADIO_FAILED) return RADIO_FAILED;
+        if (cat_command(FT757II_OP_SELECT_VFO, static_cast<uint8_t>(slot)) == -1)
+            return RADIO_FAILED;
         ft757ii_flag_set(FT757II_FLAG_VFO_B, slot == FT757_SLOT_VFO_B);
-        return 0;
+        return RADIO_DONE;
     }
-    if (slot == FT757II_SLOT_VFO) return in_vfo_mode() ? FT757II_SLOT_VFO : leave_memory_mode();
-    if (slot == FT757II_SLOT_MEM) return ft757ii_select_memory(ft757ii_current_memory());
-    return -1;
+    if (slot == FT757II_SLOT_VFO) return in_vfo_mode() ? RADIO_DONE : leave_memory_mode();
+    if (slot == FT757II_SLOT_MEM) return select_memory(current_memory());
+    return RADIO_FAILED;
 }
 
-int ft757ii_select_memory(SlotCode slot) {
-    if (ft757ii_clarifier_on()) return 0;
-    if (!memory_slot(slot)) return -1;
+int Ft757iiDriver::select_memory(SlotCode slot) {
+    if (clarifier_on()) return RADIO_DONE;
+    if (!memory_slot(slot)) return RADIO_FAILED;
     const int channel = slot - FT757II_SLOT_MEMORY_0;
-    if (cat_command(FT757II_OP_RECALL_MEMORY, static_cast<uint8_t>(channel)) == -1) return -1;
+    if (cat_command(FT757II_OP_RECALL_MEMORY, static_cast<uint8_t>(channel)) == -1)
+        return RADIO_FAILED;
     ft757ii_image.bytes[FT757II_IMAGE_MEMORY_CHANNEL] = static_cast<uint8_t>(channel);
     ft757ii_flag_set(FT757II_FLAG_MEMORY, true);
-    return 0;
+    return RADIO_DONE;
 }
 
-int ft757ii_set_split(int op) {
-    if (op < 0 || op > 2) return -1;
-    if (!in_vfo_mode()) return 0;
-    op = toggled(op, ft757ii_split_on());
-    if (cat_command(FT757II_OP_SPLIT, static_cast<uint8_t>(op)) == -1) return -1;
+// In memory mode nothing is sent.
+int Ft757iiDriver::set_split(int op) {
+    if (op < 0 || op > 2) return RADIO_FAILED;
+    if (!in_vfo_mode()) return RADIO_DONE;
+    op = toggled(op, split_on());
+    if (cat_command(FT757II_OP_SPLIT, static_cast<uint8_t>(op)) == -1) return RADIO_FAILED;
     ft757ii_flag_set(FT757II_FLAG_SPLIT, op == 1);
-    return op;
+    return RADIO_DONE;
 }
 
-int ft757ii_set_clarifier(int op) {
-    if (op < 0 || op > 2) return -1;
-    op = toggled(op, ft757ii_clarifier_on());
-    if (op == 1 && !in_vfo_mode()) return FT757II_SLOT_MEM;
-    if (cat_command(FT757II_OP_CLARIFIER, static_cast<uint8_t>(op)) == -1) return -1;
+// On only in VFO mode; in memory mode nothing is sent for it.
+int Ft757iiDriver::set_clarifier(int op) {
+    if (op < 0 || op > 2) return RADIO_FAILED;
+    op = toggled(op, clarifier_on());
+    if (op == 1 && !in_vfo_mode()) return RADIO_DONE;
+    if (cat_command(FT757II_OP_CLARIFIER, static_cast<uint8_t>(op)) == -1) return RADIO_FAILED;
     ft757ii_flag_set(FT757II_FLAG_CLARIFIER, op == 1);
-    return op;
+    return RADIO_DONE;
 }
 
-int ft757ii_set_coverage(int value) {
-    if (value != 0 && value != 1) return -1;
-    if (cat_command(FT757II_OP_COVERAGE, static_cast<uint8_t>(value)) == -1) return -1;
+int Ft757iiDriver::set_coverage(int value) {
+    if (value != 0 && value != 1) return RADIO_FAILED;
+    if (cat_command(FT757II_OP_COVERAGE, static_cast<uint8_t>(value)) == -1) return RADIO_FAILED;
     ft757ii_flag_set(FT757II_FLAG_COVERAGE, value == 1);
-    return 0;
+    return RADIO_DONE;
 }
 
 int ft757ii_swap_vfo_memory() {

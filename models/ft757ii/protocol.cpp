@@ -35,6 +35,6 @@ void ft757ii_decode_status() {
     }
 }
 
-void ft757ii_driver_init() {
+void Ft757iiDriver::link_init() {
     cat_set_protocol(&FT757II_PROTOCOL);
 }

@@ -14,23 +14,24 @@ bool memory_slot(SlotCode slot) {
 
 // The VFO in use reads the clarifier record while the clarifier is on.
 int ft757ii_image_record_offset(SlotCode slot) {
+    Ft757iiDriver& radio = ft757ii_driver();
     switch (slot) {
     case FT757_SLOT_VFO_A:
     case FT757_SLOT_VFO_B:
-        if (ft757ii_clarifier_on() && ft757ii_current_vfo() == slot) return CLARIFIER_RECORD;
+        if (radio.clarifier_on() && radio.current_vfo() == slot) return CLARIFIER_RECORD;
         return slot == FT757_SLOT_VFO_A ? VFO_A_RECORD : VFO_B_RECORD;
     case FT757II_SLOT_CLARIFIER:
         return CLARIFIER_RECORD;
     case FT757II_SLOT_SPARE:
         return SPARE_RECORD;
     case FT757II_SLOT_VFO:
-        return ft757ii_image_record_offset(ft757ii_current_vfo());
+        return ft757ii_image_record_offset(radio.current_vfo());
     case FT757II_SLOT_MEM: {
-        const SlotCode memory = ft757ii_current_memory();
+        const SlotCode memory = radio.current_memory();
         return memory_slot(memory) ? ft757ii_image_record_offset(memory) : -1;
     }
     case FT757II_SLOT_OPERATING:
-        return ft757ii_image_record_offset(ft757ii_vfo_or_mem());
+        return ft757ii_image_record_offset(radio.vfo_or_mem());
     default:
         if (memory_slot(slot))
             return MEMORY_RECORDS + FT757II_RECORD_SIZE * (slot - FT757II_SLOT_MEMORY_0);

@@ -6,8 +6,8 @@
 #include <cstring>
 
 #include "modelkit/mode_rows.h"
+#include "models/ft767/ft767_driver.h"
 #include "models/ft767/ft767_model.h"
-#include "models/ft767/ft767_operations.h"
 
 namespace {
 

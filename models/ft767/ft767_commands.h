@@ -17,3 +17,9 @@ constexpr uint8_t FT767_FN_HAM = 0x20, FT767_FN_GEN = 0x21;
 constexpr uint8_t FT767_FN_SPLIT = 0x30, FT767_FN_CLARIFIER = 0x40;  // toggles
 constexpr uint8_t FT767_FN_BRACKET = 0x70;  // around a memory change through the VFO
 constexpr uint8_t FT767_FN_PROBE = 0x80;    // before the module probe
+
+// Commands alone: 0 done, -1 failed.
+int ft767_set_freq_bcd(const uint8_t* bcd4);
+int ft767_set_mode(int mode);
+int ft767_set_tone(const char* digits, bool c_flag);
+int ft767_function(uint8_t param);  // the 0x0A command with this first parameter

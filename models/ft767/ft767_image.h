@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "models/ft767/ft767_operations.h"
+#include "models/ft767/ft767_driver.h"
 
 constexpr int FT767_STATUS_LENGTH = 86;
 constexpr int FT767_BLOCK_DELAY_MS = 25;  // before each block, the status request too
@@ -38,6 +38,11 @@ constexpr uint8_t FT767_FLAG_GEN_COVERAGE = 0x02;
 
 // The bytes the radio answers a command with, once its echo and the status request are through.
 int ft767_reply_length(uint8_t opcode, uint8_t p1);
+
+// Where a slot's frequency lies in the image now; -1 for a code without a record.
+int ft767_image_freq_offset(SlotCode slot);
+// The 8 BCD digits as DDD.DDD.DD; out holds 11 bytes.
+char* ft767_bcd_to_freq10(const uint8_t* bcd4, char* out);
 
 inline bool ft767_flag(uint8_t flag) {
     return (ft767_image.bytes[FT767_IMAGE_FLAGS] & flag) != 0;

@@ -6,7 +6,6 @@
 
 #include "memories/snapshot_text.h"
 #include "modelkit/row_layout.h"
-#include "modelkit/two_vfo.h"
 #include "radio/frame_state.h"
 #include "radio/push.h"
 #include "shell/radio_model.h"
@@ -31,7 +30,6 @@ extern Packet ft767_status_panel;
 extern Packet* const FT767_STEP_FIELDS[];
 extern const int FT767_SEPARATOR_COLUMNS[];
 void ft767_status_refresh();
-extern const TwoVfoRadio FT767_RADIO;
 extern const PushModel FT767_PUSH;
 
 // Files: rows of frequency text, mode, tone and 50 comment characters; the status block.

@@ -11,7 +11,6 @@
 #include "models/ft767/ft767_caps.h"
 #include "models/ft767/ft767_driver.h"
 #include "models/ft767/ft767_model.h"
-#include "models/ft767/ft767_operations.h"
 
 namespace {
 
@@ -72,7 +71,6 @@ const FrameModel FRAMES = {
     .memory_panel = &memory_rows.panel,
     .defaults_load = defaults_load,
     .status_refresh = ft767_status_refresh,
-    .current_vfo_row = ft767_current_vfo,
     .push = &FT767_PUSH,
 };
 

@@ -30,46 +30,54 @@ int transact() {
     return watched(cat_transact);
 }
 
-bool in_vfo_mode() {
-    return ft767_vfo_or_mem() == FT767_SLOT_VFO;
-}
-
 bool memory_slot(SlotCode slot) {
     return slot >= FT767_SLOT_MEMORY_0 && slot < FT767_SLOT_MEMORY_0 + FT767_MEMORY_CHANNELS;
 }
 
 // A switch the radio toggles: only in VFO mode, and sent only when the state must change.
-int toggle_to(int op, int (*state)(), uint8_t function) {
-    if (op < 0 || op > 2) return -1;
-    if (!in_vfo_mode() || (op != 2 && state() == op)) return 0;
+int toggle_to(bool vfo_mode, int op, int (*state)(), uint8_t function) {
+    if (op < 0 || op > 2) return RADIO_FAILED;
+    if (!vfo_mode || (op != 2 && state() == op)) return RADIO_DONE;
     return watched([=] { return cat_toggle(FT767_OP_FUNCTION, function, state); });
+}
+
+int split_state() {
+    return ft767_driver().split_on() ? 1 : 0;
+}
+
+int clarifier_state() {
+    return ft767_driver().clarifier_on() ? 1 : 0;
 }
 
 }  // namespace
 
+bool Ft767Driver::in_vfo_mode() {
+    return vfo_or_mem() == FT767_SLOT_VFO;
+}
+
 // Each switch-on takes the port again; one that cannot be opened fails as a radio that does not
 // answer would (the CAT engine also takes a port that went away again before each block).
-int ft767_cat_switch(int op) {
-    if (op == 2) op = !ft767_cat_on();
-    if (op != 0 && op != 1) return 0;
+int Ft767Driver::cat_switch(int op) {
+    if (op == 2) op = !cat_on();
+    if (op != 0 && op != 1) return RADIO_DONE;
     if (op == 1 && cat_link_active == 1 && serial_open(port_number) == -1) {
         cat_state_known = false;
         cat_report_failure();
-        return -1;
+        return RADIO_FAILED;
     }
     return command(FT767_OP_CAT, op == 1 ? 0 : 1);
 }
 
-int ft767_read_status() {
+int Ft767Driver::read_status() {
     return command(FT767_OP_STATUS, 0);
 }
 
-int ft767_hook_before_write() {
-    return ft767_cat_on() && cat_state_known ? 0 : ft767_cat_switch(1);
+void Ft767Driver::hook_before_write() {
+    if (!cat_on() || !cat_state_known) cat_switch(1);
 }
 
-int ft767_hook_after_write() {
-    return ft767_cat_on() ? ft767_cat_switch(0) : 0;
+void Ft767Driver::hook_after_write() {
+    if (cat_on()) cat_switch(0);
 }
 
 int ft767_set_freq_bcd(const uint8_t* bcd4) {
@@ -95,29 +103,29 @@ int ft767_set_tone(const char* digits, bool c_flag) {
     return transact();
 }
 
-int ft767_select(SlotCode slot) {
-    if (memory_slot(slot)) return ft767_select_memory(slot);
+int Ft767Driver::select(SlotCode slot) {
+    if (memory_slot(slot)) return select_memory(slot);
     if (slot == FT767_SLOT_VFO_A || slot == FT767_SLOT_VFO_B || slot == FT767_SLOT_MEM)
         return command(FT767_OP_SELECT, static_cast<uint8_t>(slot));
-    if (slot == FT767_SLOT_VFO) return ft767_select(ft767_current_vfo());
-    return 0;
+    if (slot == FT767_SLOT_VFO) return select(current_vfo());
+    return RADIO_DONE;
 }
 
-int ft767_select_memory(SlotCode slot) {
-    ft767_select(FT767_SLOT_MEM);
-    if (!memory_slot(slot)) return -1;
+int Ft767Driver::select_memory(SlotCode slot) {
+    select(FT767_SLOT_MEM);
+    if (!memory_slot(slot)) return RADIO_FAILED;
     return ft767_function(static_cast<uint8_t>(slot - FT767_SLOT_MEMORY_0));
 }
 
-int ft767_set_split(int op) {
-    return toggle_to(op, ft767_split_on, FT767_FN_SPLIT);
+int Ft767Driver::set_split(int op) {
+    return toggle_to(in_vfo_mode(), op, split_state, FT767_FN_SPLIT);
 }
 
-int ft767_set_clarifier(int op) {
-    return toggle_to(op, ft767_clarifier_on, FT767_FN_CLARIFIER);
+int Ft767Driver::set_clarifier(int op) {
+    return toggle_to(in_vfo_mode(), op, clarifier_state, FT767_FN_CLARIFIER);
 }
 
-int ft767_set_coverage(int gen) {
+int Ft767Driver::set_coverage(int gen) {
     return ft767_function(gen ? FT767_FN_GEN : FT767_FN_HAM);
 }
 

@@ -77,6 +77,6 @@ int ft767_reply_length(uint8_t opcode, uint8_t p1) {
     return 0;
 }
 
-void ft767_driver_init() {
+void Ft767Driver::link_init() {
     cat_set_protocol(&FT767_PROTOCOL);
 }

@@ -6,13 +6,14 @@
 
 #include "modelkit/record_compare.h"
 #include "modelkit/two_vfo_push.h"
+#include "models/ft767/ft767_driver.h"
+#include "models/ft767/ft767_image.h"
 #include "models/ft767/ft767_model.h"
-#include "models/ft767/ft767_operations.h"
 #include "panel/convert.h"
 
 namespace {
 
-using Steps = TwoVfoPush<FT767_RADIO>;
+using Steps = TwoVfoPush;
 
 const char* clarifier_typed() {
     return status_frame_state.clarifier_freq;
@@ -23,22 +24,23 @@ const char* clarifier_typed() {
 bool clarifier_freq_kept(int) {
     uint8_t sent[4];
     if (!freq_text_to_bcd(clarifier_typed(), sent)) return false;
-    char sent_text[FREQ_TEXT_SIZE], held[FREQ_TEXT_SIZE];
+    char sent_text[FREQ_TEXT_SIZE];
     ft767_bcd_to_freq10(sent, sent_text);
-    ft767_get_freq_text(held, FT767_SLOT_CLARIFIER);
-    return std::strcmp(sent_text, held) == 0;
+    return std::strcmp(sent_text, ft767_driver().freq_text(FT767_SLOT_CLARIFIER).text) == 0;
 }
 
 constexpr PushStep CLARIFIER_FREQ{
     [](int) -> std::string { return "clarifier frequency"; },
     [](int) {
-        return ft767_clarifier_on() && slot_freq_differs(FT767_SLOT_CLARIFIER, clarifier_typed());
+        return ft767_driver().clarifier_on() &&
+               slot_freq_differs(FT767_SLOT_CLARIFIER, clarifier_typed());
     },
     [](int) {
         uint8_t freq[4];
         if (!freq_text_to_bcd(clarifier_typed(), freq)) return RADIO_FAILED;
-        ft767_hook_before_write();
-        return ft767_set_freq_text(clarifier_typed()) == -1 ? RADIO_FAILED : RADIO_DONE;
+        Ft767Driver& radio = ft767_driver();
+        radio.hook_before_write();
+        return radio.set_freq_text(clarifier_typed());
     },
     clarifier_freq_kept,
 };

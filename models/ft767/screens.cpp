@@ -82,10 +82,10 @@ Packet* const EDIT[] = {&vfo_a[0],       &vfo_a[1],       &vfo_a[2],     &vfo_a[
                         &clarifier,      &clarifier_freq, &split,        nullptr};
 const Panel PANEL{.edit = EDIT, .show = SHOW, .hook = front_panel_hook};
 
-void row_load(ExMemEntry& row, SlotCode slot) {
-    ft767_get_freq_text(row.freq, slot);
-    row.mode = ft767_get_mode(slot);
-    row.tone = ft767_get_tone(slot);
+void row_load(Ft767Driver& radio, ExMemEntry& row, SlotCode slot) {
+    freq_text_copy(row.freq, radio.freq_text(slot));
+    row.mode = radio.mode(slot);
+    row.tone = radio.tone(slot);
 }
 
 }  // namespace
@@ -100,23 +100,24 @@ const int FT767_SEPARATOR_COLUMNS[] = {11, 15, 19, 23, 38, 44, 68, 0};
 void ft767_status_refresh() {
     if (!ft767_reply_since_load) return;
     ft767_reply_since_load = false;
-    row_load(s.band_rows[0], FT767_SLOT_VFO_A);
-    row_load(s.band_rows[1], FT767_SLOT_VFO_B);
-    ft767_get_freq_text(s.clarifier_freq, FT767_SLOT_CLARIFIER);
-    ft767_get_freq_text(s.rx_freq, FT767_SLOT_DISPLAY);
-    s.rx_mode = ft767_get_mode(FT767_SLOT_DISPLAY);
-    ft767_frame_state.rx_tone = ft767_get_tone(FT767_SLOT_DISPLAY);
-    const bool memory_mode = ft767_vfo_or_mem() == FT767_SLOT_MEM;
+    Ft767Driver& radio = ft767_driver();
+    row_load(radio, s.band_rows[0], FT767_SLOT_VFO_A);
+    row_load(radio, s.band_rows[1], FT767_SLOT_VFO_B);
+    freq_text_copy(s.clarifier_freq, radio.freq_text(FT767_SLOT_CLARIFIER));
+    freq_text_copy(s.rx_freq, radio.freq_text(FT767_SLOT_DISPLAY));
+    s.rx_mode = radio.mode(FT767_SLOT_DISPLAY);
+    ft767_frame_state.rx_tone = radio.tone(FT767_SLOT_DISPLAY);
+    const bool memory_mode = radio.vfo_or_mem() == FT767_SLOT_MEM;
     SlotCode tx_slot = FT767_SLOT_DISPLAY;
-    if (!memory_mode) tx_slot = ft767_split_on() ? 1 - ft767_current_vfo() : ft767_current_vfo();
-    ft767_get_freq_text(s.tx_freq, tx_slot);
-    s.tx_mode = ft767_get_mode(tx_slot);
-    ft767_frame_state.tx_tone = ft767_get_tone(tx_slot);
+    if (!memory_mode) tx_slot = radio.split_on() ? 1 - radio.current_vfo() : radio.current_vfo();
+    freq_text_copy(s.tx_freq, radio.freq_text(tx_slot));
+    s.tx_mode = radio.mode(tx_slot);
+    ft767_frame_state.tx_tone = radio.tone(tx_slot);
     update_tx_offset(&tx_offset, &tx_freq, &rx_freq);
-    s.band_indicator = ft767_current_vfo() + (memory_mode ? 2 : 0);
-    s.clarifier_state = ft767_clarifier_on();
-    s.split_index = ft767_split_on();
-    s.coverage_index = ft767_gen_coverage();
+    s.band_indicator = radio.current_vfo() + (memory_mode ? 2 : 0);
+    s.clarifier_state = radio.clarifier_on();
+    s.split_index = radio.split_on();
+    s.coverage_index = radio.coverage();
     s.step_target = memory_mode ? 1 : 0;
     status_memory_row_load();
 }

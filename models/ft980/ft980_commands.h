@@ -20,3 +20,7 @@ constexpr uint8_t SELECT_GEN_VFO = 33;
 constexpr uint8_t SELECT_HAM_VFO = 34;
 constexpr uint8_t SELECT_CLARIFIER = 39;     // toggles the clarifier
 constexpr uint8_t SELECT_STORE_MEMORY = 41;  // current VFO into the current memory channel
+
+// Commands alone: 0 done, -1 failed.
+int radio_set_freq_bcd(const uint8_t* bcd4);
+int radio_set_mode(int mode);

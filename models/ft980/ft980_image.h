@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "models/ft980/ft980_operations.h"
+#include "models/ft980/ft980_driver.h"
 
 constexpr int RADIO_IMAGE_SIZE = 148;
 
@@ -45,13 +45,11 @@ constexpr uint8_t FSK_SHIFT_CODES[] = {0x00, 0xC0, 0x40, 0x80};  // by shift ind
 constexpr int MEMORY_CHANNELS = 16;
 constexpr int MODE_COUNT = 8;
 
-extern const SlotCode SLOT_GEN_VFO;
-extern const SlotCode SLOT_HAM_VFO;
-
 // Where a slot's record lies in the image now, or -1 for a code or band byte without a record.
 int image_freq_offset(SlotCode slot);
 int image_mode_offset(SlotCode slot);
 int image_band_offset(SlotCode slot);
+void radio_copy_freq(SlotCode slot, uint8_t* out4);
 
 // Radio range and amateur bands, on 4 BCD bytes.
 int freq_in_radio_range(const uint8_t* bcd4);

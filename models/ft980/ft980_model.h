@@ -31,7 +31,6 @@ extern Ft980FrameState ft980_frame_state;
 extern StatusPanel status_frame;
 extern MemoryRowsPanel memory_rows;
 void model_status_refresh();
-int model_current_vfo_row();
 extern const PushModel FT980_PUSH;
 
 // Files.

@@ -37,7 +37,6 @@ const FrameModel FRAMES = {
             ft980_frame_state = {};
         },
     .status_refresh = model_status_refresh,
-    .current_vfo_row = model_current_vfo_row,
     .push = &FT980_PUSH,
 };
 

@@ -3,7 +3,6 @@
 #include "modelkit/status_panel.h"
 #include "models/ft980/ft980_image.h"
 #include "models/ft980/ft980_model.h"
-#include "models/ft980/ft980_operations.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
 
@@ -36,31 +35,28 @@ MemoryRowsPanel memory_rows(ROW_LAYOUT, CHANNEL_LABELS_0_TO_9, MEMORY_TABLE_SIZE
 ExMemRowPanel exmem_row(ROW_LAYOUT);
 
 void model_status_refresh() {
+    Ft980Driver& radio = ft980_driver();
     const SlotCode band_slots[] = {SLOT_GEN_VFO, SLOT_HAM_VFO};
     for (int b = 0; b < 2; ++b) {
-        radio_get_freq_text(s.band_rows[b].freq, band_slots[b]);
-        s.band_rows[b].mode = radio_get_mode(band_slots[b]);
+        freq_text_copy(s.band_rows[b].freq, radio.freq_text(band_slots[b]));
+        s.band_rows[b].mode = radio.mode(band_slots[b]);
     }
-    radio_get_freq_text(s.clarifier_freq, SLOT_CLARIFIER);
-    radio_get_freq_text(s.rx_freq, SLOT_DISPLAY);
-    s.rx_mode = radio_get_mode(SLOT_DISPLAY);
+    freq_text_copy(s.clarifier_freq, radio.freq_text(SLOT_CLARIFIER));
+    freq_text_copy(s.rx_freq, radio.freq_text(SLOT_DISPLAY));
+    s.rx_mode = radio.mode(SLOT_DISPLAY);
     SlotCode tx_slot = SLOT_DISPLAY;
-    if (radio_split_on())
+    if (radio.split_on())
         tx_slot =
-            radio_split_mode() == SLOT_SPLIT_RXV ? radio_current_memory() : radio_current_band();
-    radio_get_freq_text(s.tx_freq, tx_slot);
-    s.tx_mode = radio_get_mode(tx_slot);
+            radio.split_mode() == SLOT_SPLIT_RXV ? radio.current_memory() : radio.current_vfo();
+    freq_text_copy(s.tx_freq, radio.freq_text(tx_slot));
+    s.tx_mode = radio.mode(tx_slot);
     status_frame.offset_update();
-    const bool memory_mode = radio_vfo_or_mem() == SLOT_MEM;
-    s.band_indicator = radio_current_band() + (memory_mode ? 2 : 0);
-    s.clarifier_state = radio_clarifier_active();
+    const bool memory_mode = radio.vfo_or_mem() == SLOT_MEM;
+    s.band_indicator = radio.current_vfo() + (memory_mode ? 2 : 0);
+    s.clarifier_state = radio.clarifier_active();
     s.step_target = memory_mode ? 1 : 0;
-    ft980_frame_state.fsk_shift_index = radio_fsk_shift();
-    s.split_index = !radio_split_on() ? 0 : radio_split_mode() == SLOT_SPLIT_RXM ? 1 : 2;
-    ft980_frame_state.split_slot = radio_split_mode();
+    ft980_frame_state.fsk_shift_index = radio.fsk_shift();
+    s.split_index = !radio.split_on() ? 0 : radio.split_mode() == SLOT_SPLIT_RXM ? 1 : 2;
+    ft980_frame_state.split_slot = radio.split_mode();
     status_memory_row_load();
-}
-
-int model_current_vfo_row() {
-    return radio_current_band();
 }

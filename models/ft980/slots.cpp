@@ -14,7 +14,7 @@ const SlotCode SLOT_DISPLAY = 23;
 namespace {
 
 bool in_vfo_mode() {
-    return radio_vfo_or_mem() == SLOT_VFO;
+    return ft980_driver().vfo_or_mem() == SLOT_VFO;
 }
 
 // The record slot (0 .. SLOT_MEMORY_0 + 15) a code stands for now, or -1. The mode and band of
@@ -45,7 +45,8 @@ int memory_record(SlotCode slot) {
 // SLOT_DISPLAY in MEM mode) is what the radio is tuned to: the clarifier or memory-tune
 // frequency while either is in use.
 int image_freq_offset(SlotCode slot) {
-    if (slot == SLOT_DISPLAY && radio_clarifier_active() && in_vfo_mode())
+    Ft980Driver& radio = ft980_driver();
+    if (slot == SLOT_DISPLAY && radio.clarifier_active() && in_vfo_mode())
         return IMAGE_CLARIFIER_RECORD;
     const bool tuned = slot == SLOT_MEM || slot == SLOT_DISPLAY;
     slot = record_slot(slot);
@@ -53,8 +54,8 @@ int image_freq_offset(SlotCode slot) {
     if (slot == SLOT_GEN_VFO) return IMAGE_GEN_VFO_FREQ;
     if (slot == SLOT_HAM_VFO) return IMAGE_HAM_VFO_FREQ;
     if (slot == SLOT_CLARIFIER) return IMAGE_CLARIFIER_RECORD;
-    if (tuned && radio_clarifier_active()) return IMAGE_MEM_CLAR_FREQ;
-    if (tuned && radio_mem_tune()) return IMAGE_MEM_TUNE_FREQ;
+    if (tuned && radio.clarifier_active()) return IMAGE_MEM_CLAR_FREQ;
+    if (tuned && radio.mem_tune()) return IMAGE_MEM_TUNE_FREQ;
     return memory_record(slot) + 2;
 }
 

@@ -159,7 +159,6 @@ const FrameModel FRAMES = {
     .memory_panel = &memory_panel,
     .defaults_load = defaults_load,
     .status_refresh = status_refresh,
-    .current_vfo_row = [] { return 0; },
     .push = &PUSH,
 };
 

@@ -145,15 +145,13 @@ TEST(Ft747Accessors, ModeMaskedAndTexts) {
     ft747_image.bytes[13] = 0x23;  // VFO-A: a mode byte with bit 0x20 left over
     const uint8_t freq[] = {0x01, 0x43, 0x10, 0x00};
     std::memcpy(ft747_image.bytes + 9, freq, 4);
-    EXPECT_EQ(ft747_get_mode(FT747_SLOT_VFO_A), 3);
-    EXPECT_EQ(ft747_get_mode(99), 0);
-    char text[FREQ_TEXT_SIZE];
-    ft747_get_freq_text(text, FT747_SLOT_VFO);
-    EXPECT_STREQ(text, "14.310.00");
+    EXPECT_EQ(ft747_driver().mode(FT747_SLOT_VFO_A), 3);
+    EXPECT_EQ(ft747_driver().mode(99), 0);
+    EXPECT_STREQ(ft747_driver().freq_text(FT747_SLOT_VFO).text, "14.310.00");
     uint8_t out[4] = {1, 2, 3, 4};
     ft747_copy_freq(99, out);
     EXPECT_EQ(std::memcmp(out, "\0\0\0\0", 4), 0);
-    EXPECT_EQ(ft747_coverage(), 1);
+    EXPECT_EQ(ft747_driver().coverage(), 1);
     EXPECT_EQ(ft747_image_put_freq(freq, 99), -1);
 }
 

@@ -4,7 +4,6 @@
 
 #include "cat/radio_driver.h"
 #include "models/ft747/ft747_driver.h"
-#include "models/ft747/ft747_operations.h"
 #include "tests/models/ft747/sim_radio.h"
 
 namespace {

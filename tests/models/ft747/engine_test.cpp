@@ -4,7 +4,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "models/ft747/ft747_operations.h"
+#include "models/ft747/ft747_commands.h"
+#include "models/ft747/ft747_driver.h"
 #include "platform/console.h"
 #include "tests/models/ft747/sim_radio.h"
 
@@ -70,21 +71,21 @@ TEST_F(Engine, StaleBytesAreFlushed) {
     start({"--stale", "37"});
     ASSERT_EQ(serial_receive_byte(), 0xFF);
     EXPECT_EQ(series_read_status(), 0);
-    EXPECT_EQ(ft747_select(FT747_SLOT_VFO_B), 0);
+    EXPECT_EQ(ft747_driver().select(FT747_SLOT_VFO_B), 0);
     EXPECT_EQ(series_read_status(), 0);
     EXPECT_EQ(since_mark(), (Lines{STATUS_REQUEST_LINE, "05 01 00 00 00", STATUS_REQUEST_LINE}));
     EXPECT_EQ(failure_reports, 0);
     EXPECT_TRUE(ft747_image_equal(ft747_image, ft747_decoded(sim_image())));
-    EXPECT_EQ(ft747_current_vfo(), 1);
+    EXPECT_EQ(ft747_driver().current_vfo(), 1);
 }
 
 // 85 ms before each block, on the console's clock.
 TEST_F(Engine, PauseBeforeEachBlock) {
     start({});
     const int64_t t0 = console().now_ms();
-    EXPECT_EQ(ft747_select(FT747_SLOT_VFO_B), 0);
-    EXPECT_EQ(ft747_select(FT747_SLOT_VFO_A), 0);
-    EXPECT_EQ(ft747_set_split(1), 1);
+    EXPECT_EQ(ft747_driver().select(FT747_SLOT_VFO_B), 0);
+    EXPECT_EQ(ft747_driver().select(FT747_SLOT_VFO_A), 0);
+    EXPECT_EQ(ft747_driver().set_split(1), RADIO_DONE);
     EXPECT_EQ(console().now_ms() - t0, 3 * 85);
     EXPECT_EQ(sent_since_mark(), (Lines{"05 01 00 00 00", "05 00 00 00 00", "01 01 00 00 00"}));
 }
@@ -104,17 +105,17 @@ const OfflineCase OFFLINE_CASES[] = {
     {"read_status", [] { return series_read_status(); }, 1},
     {"cat_switch_on", [] { return series_cat_switch(1); }, 1},
     {"hook_before_write", [] { return series_hook_before_write(); }, 1},
-    {"select_vfo_b", [] { return ft747_select(FT747_SLOT_VFO_B); }, 1},
-    {"select_memory", [] { return ft747_select_memory(FT747_SLOT_MEMORY_0 + 4); }, 1},
-    {"split", [] { return ft747_set_split(2); }, 1},
-    {"clarifier", [] { return ft747_set_clarifier(1); }, 1},
-    {"set_freq_text", [] { return ft747_set_freq_text("21.200.00"); }, 1},
-    {"set_mode_current", [] { return ft747_set_mode_current(5); }, 1},
-    {"step_tune", [] { return ft747_step_tune(0, "00.010.00"); }, 1},
+    {"select_vfo_b", [] { return ft747_driver().select(FT747_SLOT_VFO_B); }, 1},
+    {"select_memory", [] { return ft747_driver().select_memory(FT747_SLOT_MEMORY_0 + 4); }, 1},
+    {"split", [] { return ft747_driver().set_split(2); }, 1},
+    {"clarifier", [] { return ft747_driver().set_clarifier(1); }, 1},
+    {"set_freq_text", [] { return ft747_driver().set_freq_text("21.200.00"); }, 1},
+    {"set_mode_current", [] { return ft747_driver().set_mode_current(5); }, 1},
+    {"step_tune", [] { return ft747_driver().step_tune(0, "00.010.00"); }, 1},
     {"store_memory",
      [] {
          const uint8_t bcd[] = {0x01, 0x40, 0x00, 0x00};
-         return ft747_store_memory(bcd, 1);
+         return ft747_driver().store_memory(bcd, 1);
      },
      7},
 };

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "models/ft747/ft747_driver.h"
 #include "models/ft747/ft747_model.h"
-#include "models/ft747/ft747_operations.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
 #include "tests/models/ft747/sim_radio.h"

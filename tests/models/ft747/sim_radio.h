@@ -27,7 +27,7 @@ class Ft747SimRadio : public StatusLinkSimRadio {
 protected:
     Ft747SimRadio()
         : StatusLinkSimRadio("ft747", [] {
-              ft747_driver_init();
+              ft747_driver().link_init();
               ft747_image = {};
           }) {}
 };

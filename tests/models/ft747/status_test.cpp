@@ -1,6 +1,6 @@
 // The first status of radios in several start states: the decoded image against the
 // simulator's, and what the accessors make of it.
-#include "models/ft747/ft747_operations.h"
+#include "models/ft747/ft747_driver.h"
 #include "tests/models/ft747/sim_radio.h"
 
 namespace {
@@ -110,9 +110,7 @@ const StatusCase STATUS_CASES[] = {
 class Ft747Status : public Ft747SimRadio, public testing::WithParamInterface<StatusCase> {};
 
 std::string text_of(SlotCode slot) {
-    char text[FREQ_TEXT_SIZE];
-    ft747_get_freq_text(text, slot);
-    return text;
+    return ft747_driver().freq_text(slot).text;
 }
 
 TEST_P(Ft747Status, DecodedFromTheRadio) {
@@ -120,19 +118,19 @@ TEST_P(Ft747Status, DecodedFromTheRadio) {
     start(c.options);
     ASSERT_EQ(series_read_status(), 0);
     EXPECT_TRUE(ft747_image_equal(ft747_image, ft747_decoded(sim_image())));
-    EXPECT_EQ(ft747_current_vfo(), c.vfo);
-    EXPECT_EQ(ft747_vfo_or_mem(), c.vfo_or_mem);
-    EXPECT_EQ(ft747_current_memory(), c.memory);
-    EXPECT_EQ(ft747_split_on(), c.split);
-    EXPECT_EQ(ft747_clarifier_on(), c.clarifier);
+    EXPECT_EQ(ft747_driver().current_vfo(), c.vfo);
+    EXPECT_EQ(ft747_driver().vfo_or_mem(), c.vfo_or_mem);
+    EXPECT_EQ(ft747_driver().current_memory(), c.memory);
+    EXPECT_EQ(ft747_driver().split_on(), c.split);
+    EXPECT_EQ(ft747_driver().clarifier_on(), c.clarifier);
     EXPECT_EQ(text_of(FT747_SLOT_OPERATING), c.operating);
-    EXPECT_EQ(ft747_get_mode(FT747_SLOT_OPERATING), c.operating_mode);
+    EXPECT_EQ(ft747_driver().mode(FT747_SLOT_OPERATING), c.operating_mode);
     EXPECT_EQ(text_of(FT747_SLOT_DISPLAY), c.operating);
-    EXPECT_EQ(ft747_get_mode(FT747_SLOT_DISPLAY), c.operating_mode);
+    EXPECT_EQ(ft747_driver().mode(FT747_SLOT_DISPLAY), c.operating_mode);
     EXPECT_EQ(text_of(FT747_SLOT_VFO_A), c.vfo_a);
-    EXPECT_EQ(ft747_get_mode(FT747_SLOT_VFO_A), c.vfo_a_mode);
+    EXPECT_EQ(ft747_driver().mode(FT747_SLOT_VFO_A), c.vfo_a_mode);
     EXPECT_EQ(text_of(FT747_SLOT_VFO_B), c.vfo_b);
-    EXPECT_EQ(ft747_get_mode(FT747_SLOT_VFO_B), c.vfo_b_mode);
+    EXPECT_EQ(ft747_driver().mode(FT747_SLOT_VFO_B), c.vfo_b_mode);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Ft747Status, testing::ValuesIn(STATUS_CASES),
@@ -154,7 +152,8 @@ TEST_F(Ft747SimRadio, EveryChannelDecoded) {
     ASSERT_EQ(series_read_status(), 0);
     for (int k = 0; k < FT747_MEMORY_CHANNELS; ++k) {
         EXPECT_EQ(text_of(FT747_SLOT_MEMORY_0 + k), channels[k].freq) << "channel " << k;
-        EXPECT_EQ(ft747_get_mode(FT747_SLOT_MEMORY_0 + k), channels[k].mode) << "channel " << k;
+        EXPECT_EQ(ft747_driver().mode(FT747_SLOT_MEMORY_0 + k), channels[k].mode)
+            << "channel " << k;
     }
 }
 

@@ -43,7 +43,7 @@ TEST_F(Ft757Frames, StartValuesAgreeWithTheRecord) {
     EXPECT_STREQ(s.memory_row.freq, "11.000.00");
     EXPECT_STREQ(memory_table[7].freq, "18.000.00");
     EXPECT_EQ(std::strlen(memory_table[0].comment), size_t{FT757_COMMENT_LENGTH});
-    EXPECT_EQ(s.coverage_index, ft757_coverage());
+    EXPECT_EQ(s.coverage_index, ft757_driver().coverage());
 }
 
 // Every frequency of the record differs from the frames: both VFOs and all 8 channels are

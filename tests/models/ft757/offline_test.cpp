@@ -71,11 +71,11 @@ void PrintTo(const EditCase& c, std::ostream* os) {
 }
 
 const EditCase EDIT_CASES[] = {
-    {"set_freq", [] { return ft757_set_freq_text("14.310.00"); }},
-    {"step_tune", [] { return ft757_step_tune(0, "01.000.00"); }},
-    {"select_vfo_b", [] { return ft757_select(FT757_SLOT_VFO_B); }},
-    {"split_on", [] { return ft757_set_split(1); }},
-    {"memory_up", [] { return ft757_memory_up(); }},
+    {"set_freq", [] { return ft757_driver().set_freq_text("14.310.00"); }},
+    {"step_tune", [] { return ft757_driver().step_tune(0, "01.000.00"); }},
+    {"select_vfo_b", [] { return ft757_driver().select(FT757_SLOT_VFO_B); }},
+    {"split_on", [] { return ft757_driver().set_split(1); }},
+    {"memory_up", [] { return ft757_driver().memory_up(); }},
 };
 
 class Ft757Offline : public Ft757SimRadio, public testing::WithParamInterface<EditCase> {};

@@ -12,7 +12,7 @@ namespace {
 TEST_F(Ft757SimRadio, RigCommandsUseTheRecord) {
     start({});
     frame_model().defaults_load();
-    ASSERT_EQ(ft757_set_freq_text("14.200.00"), 0);
+    ASSERT_EQ(ft757_driver().set_freq_text("14.200.00"), 0);
     received(1);
     refresh_from_image();
     EXPECT_EQ(rig_command("f").text, "14200000\n");

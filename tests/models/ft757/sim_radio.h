@@ -15,7 +15,8 @@
 #include "cat/cat_engine.h"
 #include "cat/cat_failure.h"
 #include "cat/serial_port.h"
-#include "models/ft757/ft757_operations.h"
+#include "models/ft757/ft757_driver.h"
+#include "models/ft757/ft757_record.h"
 #include "tests/sim_client.h"
 
 using Lines = std::vector<std::string>;
@@ -85,7 +86,7 @@ private:
         options.insert(options.end(), {"--log", dir_.path("log"), "--state", dir_.path("state")});
         sim_ = std::make_unique<simtest::SimProcess>(options, "ft757");
         ASSERT_TRUE(sim_->started());
-        ft757_driver_init();
+        ft757_driver().link_init();
         ft757_record = record;
         ft757_series_open = 0;
         failure_reports = 0;

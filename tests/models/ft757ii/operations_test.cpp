@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "models/ft757ii/ft757ii_image.h"
-#include "models/ft757ii/ft757ii_operations.h"
+#include "models/ft757ii/ft757ii_driver.h"
 #include "tests/models/ft757ii/sim_radio.h"
 
 namespace {
@@ -34,7 +34,7 @@ void PrintTo(const OperationCase& c, std::ostream* os) {
 const OperationCase OPERATION_CASES[] = {
     {"set_freq_vfo",
      VFO_A,
-     [] { return ft757ii_set_freq_text("14.310.00"); },
+     [] { return ft757ii_driver().set_freq_text("14.310.00"); },
      0,
      {"0A 01 43 10 00"},
      true},
@@ -42,63 +42,115 @@ const OperationCase OPERATION_CASES[] = {
     // exchange, the frequency, the exchange back, the channel recalled.
     {"set_freq_memory_3",
      MEM_CH3,
-     [] { return ft757ii_set_freq_text("07.050.00"); },
+     [] { return ft757ii_driver().set_freq_text("07.050.00"); },
      0,
      {"06 00 00 00 00", "0A 01 42 00 00", "0C 01 00 00 00", "0B 00 00 00 00", "0A 00 70 50 00",
       "0B 00 00 00 00", "02 03 00 00 00"},
      true},
     {"set_mode_memory_3",
      MEM_CH3,
-     [] { return ft757ii_set_mode_current(4); },
+     [] { return ft757ii_driver().set_mode_current(4); },
      0,
      {"06 00 00 00 00", "0A 01 42 00 00", "0C 01 00 00 00", "0B 00 00 00 00", "0C 04 00 00 00",
       "0B 00 00 00 00", "02 03 00 00 00"},
      true},
-    {"set_mode_bad", VFO_A, [] { return ft757ii_set_mode_current(6); }, -1, {}, true},
-    {"set_freq_out_of_range", VFO_A, [] { return ft757ii_set_freq_text("30.000.00"); }, -1, {},
+    {"set_mode_bad", VFO_A, [] { return ft757ii_driver().set_mode_current(6); }, -1, {}, true},
+    {"set_freq_out_of_range",
+     VFO_A,
+     [] { return ft757ii_driver().set_freq_text("30.000.00"); },
+     -1,
+     {},
      true},
     {"select_vfo_from_memory",
      MEM_CH3,
-     [] { return ft757ii_select(FT757II_SLOT_VFO); },
+     [] { return ft757ii_driver().select(FT757II_SLOT_VFO); },
      0,
      {"06 00 00 00 00", "0A 01 42 00 00", "0C 01 00 00 00"},
      true},
     {"select_vfo_in_vfo_mode",
      VFO_A,
-     [] { return ft757ii_select(FT757II_SLOT_VFO); },
-     FT757II_SLOT_VFO,
+     [] { return ft757ii_driver().select(FT757II_SLOT_VFO); },
+     RADIO_DONE,
      {},
      true},
-    {"select_vfo_b", VFO_A, [] { return ft757ii_select(FT757_SLOT_VFO_B); }, 0,
-     {"05 01 00 00 00"}, true},
+    {"select_vfo_b",
+     VFO_A,
+     [] { return ft757ii_driver().select(FT757_SLOT_VFO_B); },
+     0,
+     {"05 01 00 00 00"},
+     true},
     {"select_memory_7",
      VFO_A,
-     [] { return ft757ii_select(FT757II_SLOT_MEMORY_0 + 7); },
+     [] { return ft757ii_driver().select(FT757II_SLOT_MEMORY_0 + 7); },
      0,
      {"02 07 00 00 00"},
      true},
-    {"select_memory_10_rejected", VFO_A, [] { return ft757ii_select_memory(14); }, -1, {}, true},
-    {"select_with_clarifier", VFO_CLAR, [] { return ft757ii_select(FT757_SLOT_VFO_B); }, 0, {},
+    {"select_memory_10_rejected",
+     VFO_A,
+     [] { return ft757ii_driver().select_memory(14); },
+     -1,
+     {},
      true},
-    {"clarifier_on_in_memory", MEM_CH3, [] { return ft757ii_set_clarifier(1); },
-     FT757II_SLOT_MEM, {}, true},
-    {"clarifier_off_in_memory", MEM_CH3, [] { return ft757ii_set_clarifier(0); }, 0,
-     {"09 00 00 00 00"}, true},
-    {"split_in_memory_sends_nothing", MEM_CH3, [] { return ft757ii_set_split(1); }, 0, {}, true},
-    {"split_on", VFO_A, [] { return ft757ii_set_split(2); }, 1, {"01 01 00 00 00"}, true},
-    {"coverage_gen", VFO_A, [] { return ft757ii_set_coverage(1); }, 0, {"0D 01 00 00 00"}, true},
-    {"memory_up_from_9", MEM_CH9, [] { return ft757ii_memory_up(); }, 0, {"07 00 00 00 00"},
+    {"select_with_clarifier",
+     VFO_CLAR,
+     [] { return ft757ii_driver().select(FT757_SLOT_VFO_B); },
+     0,
+     {},
      true},
-    {"memory_down_from_0", MEM_CH0, [] { return ft757ii_memory_down(); }, 0, {"08 00 00 00 00"},
+    {"clarifier_on_in_memory",
+     MEM_CH3,
+     [] { return ft757ii_driver().set_clarifier(1); },
+     RADIO_DONE,
+     {},
+     true},
+    {"clarifier_off_in_memory",
+     MEM_CH3,
+     [] { return ft757ii_driver().set_clarifier(0); },
+     0,
+     {"09 00 00 00 00"},
+     true},
+    {"split_in_memory_sends_nothing",
+     MEM_CH3,
+     [] { return ft757ii_driver().set_split(1); },
+     0,
+     {},
+     true},
+    {"split_on",
+     VFO_A,
+     [] { return ft757ii_driver().set_split(2); },
+     RADIO_DONE,
+     {"01 01 00 00 00"},
+     true},
+    {"coverage_gen",
+     VFO_A,
+     [] { return ft757ii_driver().set_coverage(1); },
+     0,
+     {"0D 01 00 00 00"},
+     true},
+    {"memory_up_from_9",
+     MEM_CH9,
+     [] { return ft757ii_driver().memory_up(); },
+     0,
+     {"07 00 00 00 00"},
+     true},
+    {"memory_down_from_0",
+     MEM_CH0,
+     [] { return ft757ii_driver().memory_down(); },
+     0,
+     {"08 00 00 00 00"},
      true},
     {"step_tune_vfo",
      VFO_A,
-     [] { return ft757ii_step_tune(0, "01.000.00"); },
+     [] { return ft757ii_driver().step_tune(0, "01.000.00"); },
      0,
      {"0A 01 52 00 00"},
      true},
-    {"step_tune_memory_down", MEM_CH3, [] { return ft757ii_step_tune(1, "01.000.00"); }, 0,
-     {"08 00 00 00 00"}, true},
+    {"step_tune_memory_down",
+     MEM_CH3,
+     [] { return ft757ii_driver().step_tune(1, "01.000.00"); },
+     0,
+     {"08 00 00 00 00"},
+     true},
 };
 
 class Ft757iiOperations : public Ft757iiSimRadio,
@@ -130,28 +182,23 @@ TEST_F(Ft757iiSimRadio, RecordsInProgramOrder) {
     ASSERT_EQ(raw.size(), size_t{FT757II_STATUS_LENGTH});
     EXPECT_EQ((simtest::Bytes(raw.begin() + 10, raw.begin() + 14)),
               (simtest::Bytes{0x00, 0x10, 0x43, 0x01}));
-    char text[FREQ_TEXT_SIZE];
-    ft757ii_get_freq_text(text, FT757_SLOT_VFO_A);
-    EXPECT_STREQ(text, "14.310.00");
-    ft757ii_get_freq_text(text, FT757II_SLOT_MEMORY_0 + 9);
-    EXPECT_STREQ(text, "29.600.00");
-    EXPECT_EQ(ft757ii_get_mode(FT757II_SLOT_MEMORY_0 + 9), 5);
+    Ft757iiDriver& radio = ft757ii_driver();
+    EXPECT_STREQ(radio.freq_text(FT757_SLOT_VFO_A).text, "14.310.00");
+    EXPECT_STREQ(radio.freq_text(FT757II_SLOT_MEMORY_0 + 9).text, "29.600.00");
+    EXPECT_EQ(radio.mode(FT757II_SLOT_MEMORY_0 + 9), 5);
 }
 
 // While the clarifier is on, the VFO in use reads the clarifier record.
 TEST_F(Ft757iiSimRadio, ClarifierRecordInTheVfoInUse) {
     start_synced({"--vfo", "b"});
-    ASSERT_EQ(ft757ii_set_clarifier(1), 1);
-    ASSERT_EQ(ft757ii_set_freq_text("07.051.20"), 0);
+    Ft757iiDriver& radio = ft757ii_driver();
+    ASSERT_EQ(radio.set_clarifier(1), RADIO_DONE);
+    ASSERT_EQ(radio.set_freq_text("07.051.20"), RADIO_DONE);
     EXPECT_EQ(sent_since_mark(), (Lines{"09 01 00 00 00", "0A 00 70 51 20"}));
-    char text[FREQ_TEXT_SIZE];
-    ft757ii_get_freq_text(text, FT757_SLOT_VFO_B);
-    EXPECT_STREQ(text, "07.051.20");
-    ft757ii_get_freq_text(text, FT757_SLOT_VFO_A);
-    EXPECT_STREQ(text, "14.200.00");
-    ASSERT_EQ(ft757ii_set_clarifier(0), 0);
-    ft757ii_get_freq_text(text, FT757_SLOT_VFO_B);
-    EXPECT_STREQ(text, "07.050.00");
+    EXPECT_STREQ(radio.freq_text(FT757_SLOT_VFO_B).text, "07.051.20");
+    EXPECT_STREQ(radio.freq_text(FT757_SLOT_VFO_A).text, "14.200.00");
+    ASSERT_EQ(radio.set_clarifier(0), RADIO_DONE);
+    EXPECT_STREQ(radio.freq_text(FT757_SLOT_VFO_B).text, "07.050.00");
 }
 
 }  // namespace

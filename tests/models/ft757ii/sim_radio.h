@@ -8,7 +8,7 @@ class Ft757iiSimRadio : public StatusLinkSimRadio {
 protected:
     Ft757iiSimRadio()
         : StatusLinkSimRadio("ft757ii", [] {
-              ft757ii_driver_init();
+              ft757ii_driver().link_init();
               ft757ii_image = {};
           }) {}
 };

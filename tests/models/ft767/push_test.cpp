@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cat/serial_port.h"
+#include "models/ft767/ft767_driver.h"
 #include "models/ft767/ft767_model.h"
 #include "radio/frame_state.h"
 #include "radio/model.h"
@@ -179,7 +180,7 @@ TEST_F(Ft767Push, PortThatCannotOpenIsReported) {
     };
     const Case cases[] = {
         {"start", 0, [] { return radio_driver().start(); }, RADIO_FAILED},
-        {"switch_on", 1, [] { return ft767_cat_switch(1); }, -1},
+        {"switch_on", 1, [] { return ft767_driver().cat_switch(1); }, RADIO_FAILED},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +203,7 @@ TEST_F(Ft767Push, AfterALostLinkTheCatGoesOnFirst) {
     start({"--vanish-after", "6"});
     simtest::SimTempDir dir;
     const std::string name = port_through_link();
-    ASSERT_EQ(ft767_read_status(), 0);  // blocks 1 and 2
+    ASSERT_EQ(ft767_driver().read_status(), RADIO_DONE);  // blocks 1 and 2
     frame_model().defaults_load();
     refresh_from_image();
     std::strcpy(s.band_rows[0].freq, "014.250.00");  // CAT on, VFO-A, then the frequency is lost

@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         start({"--modules", "2m", "--cat", "off", "--vfo-a-freq", "014.200.00"});
         ft767_installed_modules = 2;
-        ASSERT_EQ(ft767_read_status(), 0);
+        ASSERT_EQ(ft767_driver().read_status(), RADIO_DONE);
         frame_model().defaults_load();
         refresh_from_image();
         rig_refresh_reset();

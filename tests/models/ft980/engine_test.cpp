@@ -7,7 +7,8 @@
 #include <chrono>
 #include <cstring>
 
-#include "models/ft980/ft980_operations.h"
+#include "models/ft980/ft980_commands.h"
+#include "models/ft980/ft980_driver.h"
 #include "tests/models/ft980/sim_radio.h"
 
 namespace {
@@ -33,7 +34,7 @@ TEST_F(Engine, SilentRadioTimesOutAfterThreeTries) {
     start({"--silent"});
     fill_image(0x5A);
     const RadioImage before = image_copy();
-    EXPECT_EQ(radio_read_status(), -1);
+    EXPECT_EQ(ft980_driver().read_status(), -1);
     EXPECT_EQ(since_mark(), Lines(3, READ_STATUS));
     EXPECT_EQ(failure_reports, 1);
     EXPECT_TRUE(image_equal(radio_image, before));
@@ -52,10 +53,10 @@ TEST_F(Engine, WrongEchoIsRetriedAndLeavesImage) {
 // Answers of 22 bytes come through whole, the full status is cut after 22 bytes.
 TEST_F(Engine, CutReplyLeavesImage) {
     start({"--cat", "on", "--cut-reply", "22"});
-    ASSERT_EQ(radio_select(SLOT_VFO), 0);
+    ASSERT_EQ(ft980_driver().select(SLOT_VFO), 0);
     mark();
     const RadioImage before = image_copy();
-    EXPECT_EQ(radio_read_status(), -1);
+    EXPECT_EQ(ft980_driver().read_status(), -1);
     EXPECT_EQ(since_mark(), with_status_requests(Lines(3, READ_STATUS)));
     EXPECT_EQ(failure_reports, 1);
     EXPECT_TRUE(image_equal(radio_image, before));
@@ -65,9 +66,9 @@ TEST_F(Engine, StaleBytesAreFlushed) {
     start({"--cat", "on", "--stale", "37"});
     // The junk sent at start is waiting once its first byte is there; the engine drops the rest.
     ASSERT_EQ(serial_receive_byte(), 0xFF);
-    EXPECT_EQ(radio_read_status(), 0);
+    EXPECT_EQ(ft980_driver().read_status(), 0);
     EXPECT_EQ(radio_set_mode(2), 0);
-    EXPECT_EQ(radio_read_status(), 0);
+    EXPECT_EQ(ft980_driver().read_status(), 0);
     EXPECT_EQ(since_mark(), with_status_requests({READ_STATUS, "0A 12 00 00 00", READ_STATUS}));
     EXPECT_EQ(failure_reports, 0);
     EXPECT_EQ(simtest::Bytes(radio_image.bytes, radio_image.bytes + RADIO_IMAGE_SIZE), sim_image());
@@ -82,7 +83,7 @@ TEST_F(Engine, EmptyAnswerStillTouchesUpDisplay) {
     EXPECT_EQ(cat_command(0x0A, 25), 0);
     EXPECT_EQ(reply_len, 0);
     EXPECT_EQ(std::memcmp(radio_image.bytes + 44, shown, 4), 0);
-    EXPECT_EQ(radio_read_status(), 0);
+    EXPECT_EQ(ft980_driver().read_status(), 0);
     EXPECT_EQ(since_mark(), with_status_requests({"0A 19 00 00 00", READ_STATUS}));
 }
 
@@ -92,13 +93,13 @@ struct OfflineCase {
 };
 
 const OfflineCase OFFLINE_CASES[] = {
-    {"read_status", [] { return radio_read_status(); }},
-    {"cat_switch_on", [] { return radio_cat_switch(1); }},
-    {"select_memory", [] { return radio_select_memory(SLOT_MEMORY_0 + 4); }},
-    {"set_freq_text", [] { return radio_set_freq_text("21.200.00"); }},
-    {"set_mode_current", [] { return radio_set_mode_current(5); }},
-    {"step_tune", [] { return radio_step_tune(0, "00.010.00"); }},
-    {"clarifier", [] { return radio_set_clarifier(2); }},
+    {"read_status", [] { return ft980_driver().read_status(); }},
+    {"cat_switch_on", [] { return ft980_driver().cat_switch(1); }},
+    {"select_memory", [] { return ft980_driver().select_memory(SLOT_MEMORY_0 + 4); }},
+    {"set_freq_text", [] { return ft980_driver().set_freq_text("21.200.00"); }},
+    {"set_mode_current", [] { return ft980_driver().set_mode_current(5); }},
+    {"step_tune", [] { return ft980_driver().step_tune(0, "00.010.00"); }},
+    {"clarifier", [] { return ft980_driver().set_clarifier(2); }},
 };
 
 TEST_F(Engine, OfflineEverythingSucceedsWithoutTraffic) {
@@ -130,7 +131,7 @@ TEST_F(Engine, ReopenedDeviceIsFlushedFirst) {
     start({"--cat", "on"});
     simtest::SimTempDir dir;
     const std::string name = port_through_link();
-    ASSERT_EQ(radio_read_status(), 0);
+    ASSERT_EQ(ft980_driver().read_status(), 0);
 
     sim_->stop();
     simtest::SimProcess again({"--cat", "on", "--stale", "5", "--channel", "7", "--log",
@@ -138,13 +139,13 @@ TEST_F(Engine, ReopenedDeviceIsFlushedFirst) {
     ASSERT_TRUE(again.started());
     relink(name, again.device());
 
-    EXPECT_EQ(radio_read_status(), 0);
+    EXPECT_EQ(ft980_driver().read_status(), 0);
     EXPECT_EQ(failure_reports, 0);
     EXPECT_EQ(simtest::sim_file_lines(dir.path("log")), with_status_requests({READ_STATUS}));
     const simtest::Bytes image = simtest::sim_state_read(dir.path("state"));
     ASSERT_EQ(image.size(), static_cast<size_t>(RADIO_IMAGE_SIZE));
     EXPECT_EQ(std::memcmp(radio_image.bytes, image.data(), RADIO_IMAGE_SIZE), 0);
-    EXPECT_EQ(radio_current_memory(), SLOT_MEMORY_0 + 7);
+    EXPECT_EQ(ft980_driver().current_memory(), SLOT_MEMORY_0 + 7);
 }
 
 // A toggle whose answer was lost may still have been carried out: the whole status tells, and
@@ -155,21 +156,21 @@ TEST_F(Engine, LostToggleAnswerIsCheckedNotResent) {
         bool synced;  // the status read first (blocks 1 and 2), else the blank image of start-up
         std::vector<std::string> options;
         int (*toggle)();
-        int (*state)();
+        bool (Ft980Driver::*state)();
         std::string block;
     };
     const Case cases[] = {
         {"cat_switch",
          false,
          {"--cat", "off", "--drop-answer", "1"},
-         [] { return radio_cat_switch(1); },
-         radio_cat_on,
+         [] { return ft980_driver().cat_switch(1); },
+         &Ft980Driver::cat_on,
          "00 00 00 00 00"},
         {"clarifier",
          true,
          {"--cat", "on", "--drop-answer", "3"},
-         [] { return radio_set_clarifier(1); },
-         radio_clarifier_on,
+         [] { return ft980_driver().set_clarifier(1); },
+         &Ft980Driver::clarifier_on,
          "0A 27 00 00 00"},
     };
     for (const Case& c : cases) {
@@ -180,7 +181,7 @@ TEST_F(Engine, LostToggleAnswerIsCheckedNotResent) {
             start(c.options);
         EXPECT_EQ(c.toggle(), 0);
         EXPECT_EQ(since_mark(), (Lines{c.block, READ_STATUS, STATUS_REQUEST_LINE}));
-        EXPECT_EQ(c.state(), 1);
+        EXPECT_TRUE((ft980_driver().*c.state)());
         EXPECT_EQ(failure_reports, 0);
         TearDown();
     }
@@ -195,7 +196,7 @@ TEST_F(Engine, HeldPortIsAbsent) {
     ASSERT_EQ(flock(holder, LOCK_EX | LOCK_NB), 0);
     EXPECT_EQ(serial_open(PORT), -1);
     cat_link_active = 0;
-    EXPECT_EQ(radio_cat_switch(1), 0);
+    EXPECT_EQ(ft980_driver().cat_switch(1), 0);
     EXPECT_EQ(since_mark(), Lines{});
     close(holder);
 }

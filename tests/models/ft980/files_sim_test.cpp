@@ -2,7 +2,7 @@
 #include <string>
 
 #include "cat/cat_failure.h"
-#include "models/ft980/ft980_operations.h"
+#include "models/ft980/ft980_driver.h"
 #include "panel/error_box.h"
 #include "radio/memory_frame.h"
 #include "radio/push.h"
@@ -46,12 +46,10 @@ TEST_F(FilesSim, ALoadedFileReachesTheRadio) {
     snapshot_load();
     EXPECT_GT(since_mark().size(), with_status_requests({READ_STATUS_LINE}).size());
     mark();
-    radio_read_status();
-    char text[10];
-    radio_get_freq_text(text, SLOT_HAM_VFO);
-    EXPECT_STREQ(text, "07.214.56");
-    radio_get_channel_text(text);
-    EXPECT_STREQ(text, "4");
+    Ft980Driver& radio = ft980_driver();
+    radio.read_status();
+    EXPECT_STREQ(radio.freq_text(SLOT_HAM_VFO).text, "07.214.56");
+    EXPECT_EQ(radio.channel_char(), '4');
 }
 
 // The link fails in the middle of the load's push: the frames already show what the program now

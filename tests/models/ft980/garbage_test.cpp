@@ -13,7 +13,7 @@
 
 #include "cat/cat_engine.h"
 #include "cat/cat_failure.h"
-#include "models/ft980/ft980_operations.h"
+#include "models/ft980/ft980_driver.h"
 #include "cat/serial_port.h"
 #include "models/ft980/ft980_image.h"
 
@@ -78,7 +78,7 @@ protected:
     void open_radio(const FakeRadio& radio) {
         setenv("TORVA_COM3", radio.path().c_str(), 1);
         ASSERT_EQ(serial_open(PORT), 0);
-        radio_driver_init();
+        ft980_driver().link_init();
         cat_link_active = 1;
         std::memset(cat_block, 0, sizeof cat_block);
         radio_image = {};
@@ -101,7 +101,7 @@ TEST_F(Garbage, NoiseInsteadOfEchoFails) {
     open_radio(radio);
     std::memset(radio_image.bytes, 0x3C, RADIO_IMAGE_SIZE);
     const RadioImage before = radio_image;
-    EXPECT_EQ(radio_read_status(), -1);
+    EXPECT_EQ(ft980_driver().read_status(), -1);
     EXPECT_EQ(failure_reports, 1);
     EXPECT_EQ(std::memcmp(radio_image.bytes, before.bytes, RADIO_IMAGE_SIZE), 0);
     EXPECT_EQ(blocks, 3);
@@ -114,21 +114,20 @@ TEST_F(Garbage, MeaninglessStatusStaysInsideImage) {
         return Bytes(block, block + 5);
     });
     open_radio(radio);
-    ASSERT_EQ(radio_read_status(), 0);
+    ASSERT_EQ(ft980_driver().read_status(), 0);
     EXPECT_EQ(radio_image.bytes[147], 0xFF);
 
-    char text[10];
-    radio_get_freq_text(text, SLOT_MEM);  // channel 255 has no record
-    EXPECT_STREQ(text, "00.000.00");
-    EXPECT_EQ(radio_get_mode(SLOT_MEM), 0);
+    // Channel 255 has no record.
+    EXPECT_STREQ(ft980_driver().freq_text(SLOT_MEM).text, "00.000.00");
+    EXPECT_EQ(ft980_driver().mode(SLOT_MEM), 0);
     EXPECT_EQ(image_freq_offset(SLOT_VFO), -1);
-    EXPECT_EQ(radio_current_band(), -1);
-    EXPECT_EQ(radio_split_mode(), 255);
-    EXPECT_EQ(radio_fsk_shift(), -1);
-    EXPECT_EQ(radio_select_memory(radio_current_memory()), -1);
+    EXPECT_EQ(ft980_driver().current_vfo(), -1);
+    EXPECT_EQ(ft980_driver().split_mode(), 255);
+    EXPECT_EQ(ft980_driver().fsk_shift(), -1);
+    EXPECT_EQ(ft980_driver().select_memory(ft980_driver().current_memory()), -1);
     // The displayed record is the clarifier's (VFO mode, clarifier active): FF FF FF FF is no
     // frequency the radio can take.
-    EXPECT_EQ(radio_step_tune(0, "00.000.01"), -1);
+    EXPECT_EQ(ft980_driver().step_tune(0, "00.000.01"), -1);
 }
 
 }  // namespace

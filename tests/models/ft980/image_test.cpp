@@ -117,10 +117,8 @@ TEST(Accessors, FrequencyModeAndText) {
     uint8_t freq[4];
     radio_copy_freq(SLOT_VFO, freq);
     EXPECT_EQ(std::memcmp(freq, ham, 4), 0);
-    EXPECT_EQ(radio_get_mode(SLOT_VFO), 6);
-    char text[10];
-    EXPECT_EQ(radio_get_freq_text(text, SLOT_DISPLAY), 0);
-    EXPECT_STREQ(text, "14.310.00");
+    EXPECT_EQ(ft980_driver().mode(SLOT_VFO), 6);
+    EXPECT_STREQ(ft980_driver().freq_text(SLOT_DISPLAY).text, "14.310.00");
 }
 
 TEST(Accessors, UnmappedSlotReadsAsModeZeroAndZeroFrequency) {
@@ -129,46 +127,48 @@ TEST(Accessors, UnmappedSlotReadsAsModeZeroAndZeroFrequency) {
     uint8_t freq[4] = {1, 2, 3, 4};
     radio_copy_freq(SLOT_VFO, freq);
     EXPECT_EQ(freq[0] | freq[1] | freq[2] | freq[3], 0);
-    EXPECT_EQ(radio_get_mode(SLOT_VFO), 0);
-    char text[10];
-    radio_get_freq_text(text, 99);
-    EXPECT_STREQ(text, "00.000.00");
+    EXPECT_EQ(ft980_driver().mode(SLOT_VFO), 0);
+    EXPECT_STREQ(ft980_driver().freq_text(99).text, "00.000.00");
 }
 
 TEST(Accessors, ChannelBandAndSelection) {
     load(MEM_CH2);
-    char text[4] = "xyz";
-    EXPECT_EQ(radio_get_channel_text(text), 0);
-    EXPECT_STREQ(text, "2");
-    EXPECT_EQ(radio_current_memory(), 5);
-    EXPECT_EQ(radio_vfo_or_mem(), SLOT_MEM);
-    EXPECT_EQ(radio_current_band(), 0);
+    EXPECT_EQ(ft980_driver().channel_char(), '2');
+    EXPECT_EQ(ft980_driver().current_memory(), 5);
+    EXPECT_EQ(ft980_driver().vfo_or_mem(), SLOT_MEM);
+    EXPECT_EQ(ft980_driver().current_vfo(), 0);
 
     load(VFO_HAM);
-    EXPECT_EQ(radio_vfo_or_mem(), SLOT_VFO);
-    EXPECT_EQ(radio_current_band(), 1);
+    EXPECT_EQ(ft980_driver().vfo_or_mem(), SLOT_VFO);
+    EXPECT_EQ(ft980_driver().current_vfo(), 1);
     load(VFO_BAD_BAND);
-    EXPECT_EQ(radio_current_band(), -1);
+    EXPECT_EQ(ft980_driver().current_vfo(), -1);
 }
 
 TEST(Accessors, Flags) {
     struct Case {
         int offset;
         uint8_t value;
-        int (*accessor)();
-        int expected;
+        bool (Ft980Driver::*accessor)();
+        bool expected;
     };
     const Case cases[] = {
-        {0, 0x08, radio_split_on, 1},          {0, 0xF7, radio_split_on, 0},
-        {20, 0x20, radio_clarifier_on, 1},     {20, 0x01, radio_clarifier_on, 0},
-        {20, 0x01, radio_clarifier_active, 1}, {20, 0x00, radio_clarifier_active, 0},
-        {21, 0x40, radio_mem_tune, 1},         {21, 0x00, radio_mem_tune, 0},
-        {26, 0x01, radio_cat_on, 1},           {26, 0x00, radio_cat_on, 0},
+        {0, 0x08, &Ft980Driver::split_on, true},
+        {0, 0xF7, &Ft980Driver::split_on, false},
+        {20, 0x20, &Ft980Driver::clarifier_on, true},
+        {20, 0x01, &Ft980Driver::clarifier_on, false},
+        {20, 0x01, &Ft980Driver::clarifier_active, true},
+        {20, 0x00, &Ft980Driver::clarifier_active, false},
+        {21, 0x40, &Ft980Driver::mem_tune, true},
+        {21, 0x00, &Ft980Driver::mem_tune, false},
+        {26, 0x01, &Ft980Driver::cat_on, true},
+        {26, 0x00, &Ft980Driver::cat_on, false},
     };
     for (const Case& c : cases) {
         radio_image = {};
         radio_image.bytes[c.offset] = c.value;
-        EXPECT_EQ(c.accessor(), c.expected) << "offset " << c.offset << " value " << int(c.value);
+        EXPECT_EQ((ft980_driver().*c.accessor)(), c.expected)
+            << "offset " << c.offset << " value " << int(c.value);
     }
 }
 
@@ -177,13 +177,13 @@ TEST(Accessors, SplitModeAndFskShift) {
     for (const auto& [code, slot] : split) {
         radio_image = {};
         radio_image.bytes[18] = static_cast<uint8_t>(code);
-        EXPECT_EQ(radio_split_mode(), slot) << code;
+        EXPECT_EQ(ft980_driver().split_mode(), slot) << code;
     }
     const int fsk[][2] = {{0x00, 0}, {0xC0, 1}, {0x40, 2}, {0x80, 3}, {0x20, -1}, {0xFF, -1}};
     for (const auto& [code, index] : fsk) {
         radio_image = {};
         radio_image.bytes[23] = static_cast<uint8_t>(code);
-        EXPECT_EQ(radio_fsk_shift(), index) << code;
+        EXPECT_EQ(ft980_driver().fsk_shift(), index) << code;
     }
 }
 

@@ -1,7 +1,8 @@
 // FT-980 radio operations: the commands each one puts on the wire, checked in radiosim's log.
 #include <gtest/gtest.h>
 
-#include "models/ft980/ft980_operations.h"
+#include "models/ft980/ft980_commands.h"
+#include "models/ft980/ft980_driver.h"
 #include "panel/convert.h"
 #include "tests/models/ft980/sim_radio.h"
 
@@ -34,7 +35,7 @@ void PrintTo(const OperationCase& c, std::ostream* os) {
 }
 
 const OperationCase OPERATION_CASES[] = {
-    {"read_status", VFO_HAM, [] { return radio_read_status(); }, 0, {"01 00 00 00 00"}},
+    {"read_status", VFO_HAM, [] { return ft980_driver().read_status(); }, 0, {"01 00 00 00 00"}},
     {"set_freq_bcd", VFO_HAM, set_freq_14_310, 0, {"08 01 43 10 00"}},
     {"parameters_never_carry_over",
      VFO_HAM,
@@ -44,154 +45,206 @@ const OperationCase OPERATION_CASES[] = {
     {"set_mode_fm", VFO_HAM, [] { return radio_set_mode(7); }, 0, {"0A 17 00 00 00"}},
     {"set_mode_out_of_range", VFO_HAM, [] { return radio_set_mode(8); }, -1, {}},
     {"set_mode_negative", VFO_HAM, [] { return radio_set_mode(-1); }, -1, {}},
-    {"select_mem", VFO_HAM, [] { return radio_select(SLOT_MEM); }, 0, {"0A 1E 00 00 00"}},
-    {"select_vfo", MEM_CH5, [] { return radio_select(SLOT_VFO); }, 0, {"0A 1F 00 00 00"}},
+    {"select_mem", VFO_HAM, [] { return ft980_driver().select(SLOT_MEM); }, 0, {"0A 1E 00 00 00"}},
+    {"select_vfo", MEM_CH5, [] { return ft980_driver().select(SLOT_VFO); }, 0, {"0A 1F 00 00 00"}},
     {"select_split_rxv",
      VFO_HAM,
-     [] { return radio_select(SLOT_SPLIT_RXV); },
+     [] { return ft980_driver().select(SLOT_SPLIT_RXV); },
      0,
      {"0A 1D 00 00 00"}},
     {"select_split_rxm",
      VFO_HAM,
-     [] { return radio_select(SLOT_SPLIT_RXM); },
+     [] { return ft980_driver().select(SLOT_SPLIT_RXM); },
      0,
      {"0A 1C 00 00 00"}},
     {"select_gen_vfo_in_vfo_mode",
      VFO_HAM,
-     [] { return radio_select(SLOT_GEN_VFO); },
+     [] { return ft980_driver().select(SLOT_GEN_VFO); },
      0,
      {"0A 21 00 00 00"}},
     {"select_ham_vfo_in_mem_mode",
      MEM_CH5,
-     [] { return radio_select(SLOT_HAM_VFO); },
+     [] { return ft980_driver().select(SLOT_HAM_VFO); },
      0,
      {"0A 1F 00 00 00", "0A 22 00 00 00"}},
     {"select_memory_in_mem_mode",
      MEM_CH5,
-     [] { return radio_select(SLOT_MEMORY_0 + 7); },
+     [] { return ft980_driver().select(SLOT_MEMORY_0 + 7); },
      0,
      {"0A 07 00 00 00"}},
     {"select_memory_in_vfo_mode",
      VFO_HAM,
-     [] { return radio_select(SLOT_MEMORY_0 + 15); },
+     [] { return ft980_driver().select(SLOT_MEMORY_0 + 15); },
      0,
      {"0A 1E 00 00 00", "0A 0F 00 00 00"}},
-    {"select_display_rejected", VFO_HAM, [] { return radio_select(SLOT_DISPLAY); }, -1, {}},
-    {"select_clarifier_rejected", VFO_HAM, [] { return radio_select(SLOT_CLARIFIER); }, -1, {}},
-    {"select_memory_16_rejected",
-     MEM_CH5,
-     [] { return radio_select_memory(SLOT_MEMORY_0 + 16); },
+    {"select_display_rejected",
+     VFO_HAM,
+     [] { return ft980_driver().select(SLOT_DISPLAY); },
      -1,
      {}},
-    {"select_memory_below_rejected", MEM_CH5, [] { return radio_select_memory(2); }, -1, {}},
-    {"clarifier_on", VFO_HAM, [] { return radio_set_clarifier(1); }, 0, {"0A 27 00 00 00"}},
-    {"clarifier_off_when_off", VFO_HAM, [] { return radio_set_clarifier(0); }, 0, {}},
-    {"clarifier_on_when_on", VFO_CLAR, [] { return radio_set_clarifier(1); }, 0, {}},
-    {"clarifier_off", VFO_CLAR, [] { return radio_set_clarifier(0); }, 0, {"0A 27 00 00 00"}},
-    {"clarifier_toggle", VFO_HAM, [] { return radio_set_clarifier(2); }, 0, {"0A 27 00 00 00"}},
-    {"clarifier_bad_op", VFO_HAM, [] { return radio_set_clarifier(3); }, -1, {}},
-    {"fsk_shift_425", VFO_HAM, [] { return radio_set_fsk_shift(2); }, 0, {"06 40 00 00 00"}},
-    {"fsk_shift_170", VFO_HAM, [] { return radio_set_fsk_shift(1); }, 0, {"06 C0 00 00 00"}},
-    {"fsk_shift_bad_index", VFO_HAM, [] { return radio_set_fsk_shift(4); }, -1, {}},
-    {"cat_on_when_on", VFO_HAM, [] { return radio_cat_switch(1); }, 0, {}},
-    {"cat_off", VFO_HAM, [] { return radio_cat_switch(0); }, 0, {"00 00 00 00 00"}},
-    {"cat_toggle", VFO_HAM, [] { return radio_cat_switch(2); }, 0, {"00 00 00 00 00"}},
-    {"cat_bad_op", VFO_HAM, [] { return radio_cat_switch(3); }, -1, {}},
+    {"select_clarifier_rejected",
+     VFO_HAM,
+     [] { return ft980_driver().select(SLOT_CLARIFIER); },
+     -1,
+     {}},
+    {"select_memory_16_rejected",
+     MEM_CH5,
+     [] { return ft980_driver().select_memory(SLOT_MEMORY_0 + 16); },
+     -1,
+     {}},
+    {"select_memory_below_rejected",
+     MEM_CH5,
+     [] { return ft980_driver().select_memory(2); },
+     -1,
+     {}},
+    {"clarifier_on",
+     VFO_HAM,
+     [] { return ft980_driver().set_clarifier(1); },
+     0,
+     {"0A 27 00 00 00"}},
+    {"clarifier_off_when_off", VFO_HAM, [] { return ft980_driver().set_clarifier(0); }, 0, {}},
+    {"clarifier_on_when_on", VFO_CLAR, [] { return ft980_driver().set_clarifier(1); }, 0, {}},
+    {"clarifier_off",
+     VFO_CLAR,
+     [] { return ft980_driver().set_clarifier(0); },
+     0,
+     {"0A 27 00 00 00"}},
+    {"clarifier_toggle",
+     VFO_HAM,
+     [] { return ft980_driver().set_clarifier(2); },
+     0,
+     {"0A 27 00 00 00"}},
+    {"clarifier_bad_op", VFO_HAM, [] { return ft980_driver().set_clarifier(3); }, -1, {}},
+    {"fsk_shift_425",
+     VFO_HAM,
+     [] { return ft980_driver().set_fsk_shift(2); },
+     0,
+     {"06 40 00 00 00"}},
+    {"fsk_shift_170",
+     VFO_HAM,
+     [] { return ft980_driver().set_fsk_shift(1); },
+     0,
+     {"06 C0 00 00 00"}},
+    {"fsk_shift_bad_index", VFO_HAM, [] { return ft980_driver().set_fsk_shift(4); }, -1, {}},
+    {"cat_on_when_on", VFO_HAM, [] { return ft980_driver().cat_switch(1); }, 0, {}},
+    {"cat_off", VFO_HAM, [] { return ft980_driver().cat_switch(0); }, 0, {"00 00 00 00 00"}},
+    {"cat_toggle", VFO_HAM, [] { return ft980_driver().cat_switch(2); }, 0, {"00 00 00 00 00"}},
+    {"cat_bad_op", VFO_HAM, [] { return ft980_driver().cat_switch(3); }, -1, {}},
     {"cat_on_when_off",
      {"--cat", "off"},
-     [] { return radio_cat_switch(1); },
+     [] { return ft980_driver().cat_switch(1); },
      0,
      {"00 00 00 00 00"}},
     {"set_freq_text_vfo",
      VFO_HAM,
-     [] { return radio_set_freq_text("07.123.45"); },
+     [] { return ft980_driver().set_freq_text("07.123.45"); },
      0,
      {"08 00 71 23 45"}},
     {"set_freq_text_mem_tune",
      MEM_TUNE,
-     [] { return radio_set_freq_text("14.000.00"); },
+     [] { return ft980_driver().set_freq_text("14.000.00"); },
      0,
      {"08 01 40 00 00"}},
     {"set_freq_text_mem_clarifier",
      MEM_CLAR,
-     [] { return radio_set_freq_text("14.001.00"); },
+     [] { return ft980_driver().set_freq_text("14.001.00"); },
      0,
      {"08 01 40 01 00"}},
     {"set_freq_text_lowest",
      VFO_HAM,
-     [] { return radio_set_freq_text("00.100.00"); },
+     [] { return ft980_driver().set_freq_text("00.100.00"); },
      0,
      {"08 00 01 00 00"}},
-    {"set_freq_text_30_mhz", VFO_HAM, [] { return radio_set_freq_text("30.000.00"); }, -1, {}},
-    {"set_freq_text_below_range", VFO_HAM, [] { return radio_set_freq_text("00.099.99"); }, -1, {}},
-    {"set_freq_text_unreadable", VFO_HAM, [] { return radio_set_freq_text("abc"); }, -1, {}},
-    {"set_freq_text_missing", VFO_HAM, [] { return radio_set_freq_text(nullptr); }, -1, {}},
+    {"set_freq_text_30_mhz",
+     VFO_HAM,
+     [] { return ft980_driver().set_freq_text("30.000.00"); },
+     -1,
+     {}},
+    {"set_freq_text_below_range",
+     VFO_HAM,
+     [] { return ft980_driver().set_freq_text("00.099.99"); },
+     -1,
+     {}},
+    {"set_freq_text_unreadable",
+     VFO_HAM,
+     [] { return ft980_driver().set_freq_text("abc"); },
+     -1,
+     {}},
+    {"set_freq_text_missing",
+     VFO_HAM,
+     [] { return ft980_driver().set_freq_text(nullptr); },
+     -1,
+     {}},
     {"set_mode_current_vfo",
      VFO_HAM,
-     [] { return radio_set_mode_current(2); },
+     [] { return ft980_driver().set_mode_current(2); },
      0,
      {"0A 12 00 00 00"}},
     {"set_freq_mode_vfo",
      VFO_GEN,
-     [] { return radio_set_freq_mode("07.100.00", 1); },
+     [] { return ft980_driver().set_freq_mode("07.100.00", 1); },
      0,
      {"08 00 71 00 00", "0A 11 00 00 00"}},
-    {"set_freq_mode_bad_text", VFO_GEN, [] { return radio_set_freq_mode("1234.5", 1); }, -1, {}},
+    {"set_freq_mode_bad_text",
+     VFO_GEN,
+     [] { return ft980_driver().set_freq_mode("1234.5", 1); },
+     -1,
+     {}},
     {"store_memory_bad_mode",
      MEM_CH5,
      [] {
          const uint8_t bcd[] = {0x01, 0x40, 0x00, 0x00};
-         return radio_store_memory(bcd, 8);
+         return ft980_driver().store_memory(bcd, 8);
      },
      -1,
      {}},
     // Step-tune: channel steps wrap between 9 and 0; frequency steps stay in the radio's range.
     {"step_down_from_channel_0",
      {"--cat", "on", "--mode", "mem", "--channel", "0"},
-     [] { return radio_step_tune(1, "01.000.00"); },
+     [] { return ft980_driver().step_tune(1, "01.000.00"); },
      0,
      {"0A 09 00 00 00"}},
     {"step_up_from_channel_9",
      {"--cat", "on", "--mode", "mem", "--channel", "9"},
-     [] { return radio_step_tune(0, "01.000.00"); },
+     [] { return ft980_driver().step_tune(0, "01.000.00"); },
      0,
      {"0A 00 00 00 00"}},
     {"step_up_from_channel_5",
      MEM_CH5,
-     [] { return radio_step_tune(0, "00.000.10"); },
+     [] { return ft980_driver().step_tune(0, "00.000.10"); },
      0,
      {"0A 06 00 00 00"}},
     {"step_up_frequency",
      {"--cat", "on", "--ham-freq", "14.200.00"},
-     [] { return radio_step_tune(0, "00.001.00"); },
+     [] { return ft980_driver().step_tune(0, "00.001.00"); },
      0,
      {"08 01 42 01 00"}},
     {"step_down_frequency",
      {"--cat", "on", "--ham-freq", "14.200.00"},
-     [] { return radio_step_tune(1, "00.000.01"); },
+     [] { return ft980_driver().step_tune(1, "00.000.01"); },
      0,
      {"08 01 41 99 99"}},
     {"step_up_mem_tune",
      {"--cat", "on", "--mode", "mem", "--mem-tune", "on", "--mem", "0=07.050.00/LSB"},
-     [] { return radio_step_tune(0, "00.010.00"); },
+     [] { return ft980_driver().step_tune(0, "00.010.00"); },
      0,
      {"08 00 70 60 00"}},
     {"step_up_out_of_range",
      {"--cat", "on", "--ham-freq", "29.500.00"},
-     [] { return radio_step_tune(0, "01.000.00"); },
+     [] { return ft980_driver().step_tune(0, "01.000.00"); },
      -1,
      {}},
     {"step_down_below_zero",
      {"--cat", "on", "--band", "gen", "--gen-freq", "00.500.00"},
-     [] { return radio_step_tune(1, "01.000.00"); },
+     [] { return ft980_driver().step_tune(1, "01.000.00"); },
      -1,
      {}},
     {"step_down_below_range",
      {"--cat", "on", "--band", "gen", "--gen-freq", "00.500.00"},
-     [] { return radio_step_tune(1, "00.400.01"); },
+     [] { return ft980_driver().step_tune(1, "00.400.01"); },
      -1,
      {}},
-    {"step_unreadable", VFO_HAM, [] { return radio_step_tune(0, "x"); }, -1, {}},
+    {"step_unreadable", VFO_HAM, [] { return ft980_driver().step_tune(0, "x"); }, -1, {}},
 };
 
 class Operations : public SimRadio, public testing::WithParamInterface<OperationCase> {};
@@ -210,9 +263,7 @@ INSTANTIATE_TEST_SUITE_P(Ft980, Operations, testing::ValuesIn(OPERATION_CASES),
 using Composite = SimRadio;
 
 std::string freq_text(SlotCode slot) {
-    char text[10];
-    radio_get_freq_text(text, slot);
-    return text;
+    return ft980_driver().freq_text(slot).text;
 }
 
 // The memory record k in the simulator's image: mode, band, frequency text.
@@ -232,7 +283,7 @@ Record sim_memory(const simtest::Bytes& image, int k) {
 TEST_F(Composite, FrequencyIntoMemoryThroughTheHamVfo) {
     start_synced({"--cat", "on", "--mode", "mem", "--channel", "3", "--band", "gen", "--ham-freq",
                   "07.050.00", "--vfo-mode", "LSB", "--mem", "3=10.120.00/CWN"});
-    EXPECT_EQ(radio_set_freq_text("14.200.00"), 0);
+    EXPECT_EQ(ft980_driver().set_freq_text("14.200.00"), 0);
     EXPECT_EQ(since_mark(), with_status_requests({
                                 "0A 1F 00 00 00",  // VFO mode
                                 "0A 22 00 00 00",  // ham VFO
@@ -247,10 +298,10 @@ TEST_F(Composite, FrequencyIntoMemoryThroughTheHamVfo) {
     const simtest::Bytes image = sim_image();
     ASSERT_EQ(image.size(), 148u);
     EXPECT_EQ(sim_memory(image, 3), (Record{3, 0x80, "14.200.00"}));
-    EXPECT_EQ(radio_vfo_or_mem(), SLOT_MEM);
-    EXPECT_EQ(radio_current_memory(), SLOT_MEMORY_0 + 3);
+    EXPECT_EQ(ft980_driver().vfo_or_mem(), SLOT_MEM);
+    EXPECT_EQ(ft980_driver().current_memory(), SLOT_MEMORY_0 + 3);
     EXPECT_EQ(freq_text(SLOT_MEM), "14.200.00");
-    EXPECT_EQ(radio_get_mode(SLOT_MEM), 3);
+    EXPECT_EQ(ft980_driver().mode(SLOT_MEM), 3);
     EXPECT_EQ(freq_text(SLOT_HAM_VFO), "07.050.00");
     EXPECT_EQ(radio_image.bytes[39], 0x00);  // the VFOs back on general coverage
     EXPECT_EQ(image[39], 0x00);
@@ -260,7 +311,7 @@ TEST_F(Composite, GeneralCoverageFrequencyThroughTheGeneralVfoAndBack) {
     start_synced({"--cat", "on", "--mode", "mem", "--channel", "1", "--band", "ham", "--gen-freq",
                   "09.500.00", "--vfo-mode", "AMN"});
     const uint8_t five_mhz[] = {0x00, 0x50, 0x00, 0x00};
-    EXPECT_EQ(radio_store_memory(five_mhz, 4), 0);
+    EXPECT_EQ(ft980_driver().store_memory(five_mhz, 4), 0);
     EXPECT_EQ(since_mark(), with_status_requests({
                                 "0A 1F 00 00 00",
                                 "0A 21 00 00 00",  // general-coverage VFO for the write
@@ -279,7 +330,7 @@ TEST_F(Composite, GeneralCoverageFrequencyThroughTheGeneralVfoAndBack) {
 
 TEST_F(Composite, ModeOfTheCurrentMemory) {
     start_synced({"--cat", "on", "--mode", "mem", "--channel", "4", "--mem", "4=14.250.00/USB"});
-    EXPECT_EQ(radio_set_mode_current(7), 0);
+    EXPECT_EQ(ft980_driver().set_mode_current(7), 0);
     EXPECT_EQ(since_mark(), with_status_requests({
                                 "0A 1F 00 00 00",
                                 "08 01 42 50 00",
@@ -290,17 +341,17 @@ TEST_F(Composite, ModeOfTheCurrentMemory) {
                                 "0A 1E 00 00 00",
                             }));
     EXPECT_EQ(sim_memory(sim_image(), 4), (Record{7, 0x80, "14.250.00"}));
-    EXPECT_EQ(radio_get_mode(SLOT_MEM), 7);
+    EXPECT_EQ(ft980_driver().mode(SLOT_MEM), 7);
 }
 
 TEST_F(Composite, ImageFollowsTheRadio) {
     start_synced({"--cat", "on", "--band", "gen", "--gen-freq", "03.015.56"});
-    EXPECT_EQ(radio_set_freq_mode("07.214.56", 4), 0);
+    EXPECT_EQ(ft980_driver().set_freq_mode("07.214.56", 4), 0);
     EXPECT_EQ(freq_text(SLOT_GEN_VFO), "07.214.56");
     EXPECT_EQ(freq_text(SLOT_DISPLAY), "07.214.56");
-    EXPECT_EQ(radio_get_mode(SLOT_VFO), 4);
+    EXPECT_EQ(ft980_driver().mode(SLOT_VFO), 4);
     // A whole status read gives the same image the radio holds.
-    ASSERT_EQ(radio_read_status(), 0);
+    ASSERT_EQ(ft980_driver().read_status(), 0);
     const simtest::Bytes image = sim_image();
     EXPECT_EQ(simtest::Bytes(radio_image.bytes, radio_image.bytes + RADIO_IMAGE_SIZE), image);
 }
@@ -319,9 +370,9 @@ TEST_F(Composite, CatSwitchAtStartUp) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cat);
         start({"--cat", c.cat});
-        EXPECT_EQ(radio_cat_switch(1), 0);
+        EXPECT_EQ(ft980_driver().cat_switch(1), 0);
         EXPECT_EQ(since_mark(), with_status_requests(c.commands));
-        EXPECT_EQ(radio_cat_on(), 1);
+        EXPECT_EQ(ft980_driver().cat_on(), 1);
         EXPECT_EQ(sim_image()[26], 1);
     }
 }

@@ -5,8 +5,8 @@
 
 #include <cstring>
 
+#include "models/ft980/ft980_driver.h"
 #include "models/ft980/ft980_model.h"
-#include "models/ft980/ft980_operations.h"
 #include "radio/frame_state.h"
 #include "radio/status_frame.h"
 #include "tests/models/ft980/sim_radio.h"
@@ -127,7 +127,7 @@ const PushCase PUSH_CASES[] = {
      {"0A 21 00 00 00", "0A 1D 00 00 00", "0A 27 00 00 00", "08 00 50 01 00"}},
     {"split_off",
      {"--cat", "on", "--mode", "mem"},
-     [] { return radio_select(SLOT_SPLIT_RXM); },
+     [] { return ft980_driver().select(SLOT_SPLIT_RXM); },
      [] { status_frame_state.split_index = 0; },
      {"0A 1E 00 00 00"}},
     {"split_rxm",
@@ -218,7 +218,7 @@ TEST_F(Push, ChannelAboveNineStays) {
     radio_update_after_status_edit();
     radio_update_after_memory_edit();
     EXPECT_EQ(std::memcmp(memory_table, before, sizeof before), 0);
-    EXPECT_EQ(radio_current_memory(), SLOT_MEMORY_0 + 12);
+    EXPECT_EQ(ft980_driver().current_memory(), SLOT_MEMORY_0 + 12);
     EXPECT_EQ(since_mark(), Lines{});
     EXPECT_STREQ(status_frame_state.memory_row.comment, "row");
 }
@@ -248,7 +248,7 @@ TEST_F(PushCheck, ChannelThroughTheGeneralVfoIsNotNamed) {
         std::strcpy(memory_table[3].freq, "05.000.00");
         std::strcpy(status_frame_state.memory_row.freq, memory_table[3].freq);
         EXPECT_EQ(radio_push_checked(), "");
-        EXPECT_EQ(radio_current_band(), 1);
+        EXPECT_EQ(ft980_driver().current_vfo(), 1);
     }
 }
 

@@ -1,15 +1,15 @@
 // Test fixture: the FT-980 driver talking to radiosim ft980.
 #pragma once
 
+#include "models/ft980/ft980_driver.h"
 #include "models/ft980/ft980_image.h"
-#include "models/ft980/ft980_operations.h"
 #include "tests/echo_link_fixture.h"
 
 class SimRadio : public EchoLinkSimRadio {
 protected:
     SimRadio()
         : EchoLinkSimRadio("ft980", [] {
-              radio_driver_init();
+              ft980_driver().link_init();
               radio_image = {};
-          }, radio_read_status) {}
+          }, [] { return ft980_driver().read_status(); }) {}
 };

@@ -280,7 +280,7 @@ TEST_F(UpdateCommands, RadioToImageSwitchesOnTheCatOfARadioThatWasOff) {
     cat_link_active = 0;  // the radio was off at start
     radio_to_image_update();
     EXPECT_EQ(since_mark(), with_status_requests({"01 00 00 00 00", "00 00 00 00 00"}));
-    EXPECT_EQ(radio_cat_on(), 1);
+    EXPECT_EQ(ft980_driver().cat_on(), 1);
     mark();
     radio_to_image_update();  // already on: only the status read
     EXPECT_EQ(since_mark(), with_status_requests({"01 00 00 00 00"}));
