@@ -1,15 +1,17 @@
 #!/bin/sh
 # Installs the build into a temporary prefix and checks what lands there:
-#   packaging_check.sh CMAKE BUILD_DIR PROGRAM...
+#   packaging_check.sh CMAKE BUILD_DIR VERSION PROGRAM...
 # every PROGRAM executable in bin with its gzip-compressed manual page in share/man/man1 (its own
 # page for radiosim, torva-adif and torva-csv, a link to torva.1.gz for the others), the pages
-# compressed without a name or time in the header, the copyright file in share/doc/torva, no
+# compressed without a name or time in the header, each page's title naming torva VERSION, the
+# copyright file in share/doc/torva, no
 # bin/install standing in for install(1), and the pages formatted by groff without a warning
 # when groff is there.
 set -eu
 cmake=$1
 build=$2
-shift 2
+version=$3
+shift 3
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 status=0
@@ -53,6 +55,8 @@ for page in $pages; do
     # gzip's header: magic, deflate, no flags (no name), time 0, most compression.
     [ "$(od -An -tx1 -N9 "$page" | tr -d ' \n')" = 1f8b08000000000002 ] ||
         fail "$name is not compressed by gzip -n9"
+    gzip -dc "$page" | head -1 | grep -q "\"torva $version\"" ||
+        fail "$name does not name torva $version in its title"
     if command -v groff >/dev/null 2>&1; then
         warnings=$(gzip -dc "$page" | groff -man -Tutf8 -ww -z 2>&1) || fail "groff failed on $name"
         [ -z "$warnings" ] || fail "groff warns on $name: $warnings"
