@@ -31,8 +31,9 @@ int fixups = 0;
 int status_only_reply() {
     return cat_opcode == STATUS_OPCODE ? STATUS_LENGTH : 0;
 }
+// A send-only link has no reply buffer: nothing to copy from.
 void copy_reply(const uint8_t* reply, int len) {
-    std::memcpy(image, reply, len);
+    if (len > 0) std::memcpy(image, reply, static_cast<size_t>(len));
 }
 void count_fixup(int) {
     ++fixups;
