@@ -21,14 +21,13 @@ ECHO, STATUS, SEND_ONLY = "echo", "status", "send-only"
 class Program:
     """One radio program as the shared terminal tests drive it."""
 
-    def __init__(self, name, model, radio, link, start_blocks, first_freq, menus=None,
+    def __init__(self, name, model, radio, link, start_blocks, mhz_digits, menus=None,
                  exmem_items=None, update_items=None, notice=None, absent_box=False,
                  offline_box=True):
         self.name, self.model, self.radio, self.link = name, model, radio, link
         # Blocks its start-up exchanges with a radio in the simulator's start state.
         self.start_blocks = start_blocks
-        # The digits that make 07.000.00 in the first frequency field, and how it shows them.
-        self.first_digits, self.first_shown = first_freq
+        self.mhz_digits = mhz_digits  # the width of a frequency's MHz on the screen
         self.menus = dict(MENUS)
         if menus:
             self.menus["Radio"] = ("[RADIO]", menus)
@@ -45,6 +44,15 @@ class Program:
     def title(self):
         return f"For Your Yaesu {self.radio} Transceiver"
 
+    def freq_text(self, hz):
+        """A frequency as the frames show it: 07.000.00, or 007.000.00 with three MHz digits."""
+        return f"{hz // 1000000:0{self.mhz_digits}d}.{hz // 1000 % 1000:03d}.{hz // 10 % 100:02d}"
+
+    @property
+    def first_shown(self):
+        """What the Front Panel tests type into the first frequency field."""
+        return self.freq_text(FIRST_FREQ)
+
     @property
     def answers(self):
         return self.link != SEND_ONLY
@@ -55,19 +63,19 @@ class Program:
         return "Radio -> Image Update" in self.menus["Update"][1]
 
 
-SEVEN_MHZ = ("0700000", "07.000.00")
+FIRST_FREQ = 7000000
 PROGRAMS = {p.name: p for p in [
-    Program("TORVA980", "ft980", "FT-980", ECHO, 2, SEVEN_MHZ, offline_box=False),
-    Program("TORVA747", "ft747", "FT-747GX", STATUS, 2, SEVEN_MHZ, RADIO_ITEMS,
+    Program("TORVA980", "ft980", "FT-980", ECHO, 2, 2, offline_box=False),
+    Program("TORVA747", "ft747", "FT-747GX", STATUS, 2, 2, RADIO_ITEMS,
             ["Load ExMems File", "Save ExMems File"], absent_box=True),
-    Program("TORVAMK2", "ft757ii", "FT-757GX/II", STATUS, 2, SEVEN_MHZ, RADIO_ITEMS,
+    Program("TORVAMK2", "ft757ii", "FT-757GX/II", STATUS, 2, 2, RADIO_ITEMS,
             ["Load ExMem File", "Save ExMem File"], absent_box=True),
-    Program("TORVA757", "ft757", "FT-757GX", SEND_ONLY, 0, SEVEN_MHZ, RADIO_ITEMS,
+    Program("TORVA757", "ft757", "FT-757GX", SEND_ONLY, 0, 2, RADIO_ITEMS,
             ["Load ExMems File", "Save ExMems File"],
             ["Image -> Radio Update", "Automatic Update", "Delayed Update"],
             notice="FT-757GX is set to VFO-A, Channel 1,",
             absent_box=True),
-    Program("TORVA767", "ft767", "FT-767GX", ECHO, 18, ("00700000", "007.000.00"), RADIO_ITEMS,
+    Program("TORVA767", "ft767", "FT-767GX", ECHO, 18, 3, RADIO_ITEMS,
             absent_box=True, offline_box=False),
 ]}
 
@@ -112,13 +120,13 @@ def quit_program(app):
     assert "EXIT=0" in screen, screen
 
 
-def front_panel_first(app, program, digits=None, shown=None):
+def front_panel_first(app, program, hz=FIRST_FREQ):
     """In the Radio pull-down: Front Panel Control, the first frequency typed and left with
     Enter, the editor left with Esc Esc (which sends what changed)."""
-    digits, shown = digits or program.first_digits, shown or program.first_shown
+    shown = program.freq_text(hz)
     app.choose("Radio", "Front Panel Control")
     app.wait_cursor(*FIRST_FIELD)
-    app.tmux.send_text(digits)
+    app.tmux.send_text(shown.replace(".", ""))
     app.tmux.wait_for(lambda _: shown in app.highlighted(FIRST_FIELD[1]), 5, f"{shown} typed")
     app.send("Enter")
     app.tmux.wait_for(lambda _: app.cursor() != FIRST_FIELD, 5, "the next field")

@@ -154,10 +154,10 @@ def vanished(run):
         app.open_menu("Radio")
         front_panel_first(app, program)
         dismiss_timeout_box(app)
-        run.sim.stop()
         front = Radiosim(run.sim_path, work, model=program.model, log="again.log")
         os.symlink(front.device, work / "radio.new")
         os.replace(work / "radio.new", work / "radio")
+        run.sim.stop()
         update_command(app, "Radio -> Image Update" if program.reads_back else
                        "Image -> Radio Update")
         if program.reads_back:
@@ -234,6 +234,7 @@ class Run:
                             model=self.program.model)
         device = self.sim.device
         if case.link:
+            self.sim.reserve()
             os.symlink(self.sim.device, self.work / "radio")
             device = str(self.work / "radio")
         holder = None

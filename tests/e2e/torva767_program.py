@@ -135,6 +135,7 @@ def reconnect(program, sim_path, work):
     name = work / "radio"
     lost = Radiosim(sim_path, work, "--modules", "2m", "--vanish-after", str(START_BLOCKS + 4),
                     model="ft767", log="lost.log")
+    lost.reserve()
     os.symlink(lost.device, name)
     app = App(work, FT767_MENUS).start(program, str(name))
     again = None

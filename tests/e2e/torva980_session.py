@@ -6,6 +6,7 @@ takes the path of its program (radiosim is the program beside it) and exits 0 pa
 given.
 """
 
+import os
 import re
 import shlex
 import subprocess
@@ -57,6 +58,13 @@ class Radiosim:
         self.device = self.proc.stdout.readline().strip()
         if not self.device:
             raise AssertionError("radiosim did not start")
+        self.reserved = None
+
+    def reserve(self):
+        """Keeps the device's number from other pseudo-terminals until stop(), also after the
+        device vanished: a program that opens its name again then finds nothing there, not the
+        terminal of a test running beside this one."""
+        self.reserved = os.open(self.device, os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)
 
     def blocks(self):
         return self.log.read_text().splitlines() if self.log.exists() else []
@@ -74,6 +82,9 @@ class Radiosim:
         if self.proc.poll() is None:
             self.proc.terminate()
             self.proc.wait(timeout=5)
+        if self.reserved is not None:
+            os.close(self.reserved)
+            self.reserved = None
 
 
 class App:
