@@ -229,6 +229,17 @@ SerialIo SerialDevice::read_byte(uint8_t& ch, int timeout_ms) {
     return b == SerialIo::GONE ? b : SerialIo::LINE_ERROR;
 }
 
+void SerialDevice::send_unanswered(const uint8_t* bytes, size_t count, int pause_ms) {
+    if (fd_ < 0) return;
+    sleep_us(int64_t{pause_ms} * 1000);
+    while (count > 0) {
+        const ssize_t n = ::write(fd_, bytes, count);
+        if (n <= 0) return;
+        bytes += n;
+        count -= static_cast<size_t>(n);
+    }
+}
+
 bool SerialDevice::save(SerialSaved& saved) {
     if (fd_ < 0 || tcgetattr(fd_, &saved.settings) != 0) return false;
     saved.has_modem_lines = ioctl(fd_, TIOCMGET, &saved.modem_lines) == 0;

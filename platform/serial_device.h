@@ -5,6 +5,7 @@
 
 #include <termios.h>
 
+#include <cstddef>
 #include <cstdint>
 
 enum class SerialIo {
@@ -69,6 +70,9 @@ class SerialDevice {
     // Each waits up to timeout_ms for the device (0: only what is possible at once).
     SerialIo write_byte(uint8_t ch, int timeout_ms);
     SerialIo read_byte(uint8_t& ch, int timeout_ms);
+    // After a pause of pause_ms, writes what the device takes of the bytes at once; no answer is
+    // read. Async-signal-safe.
+    void send_unanswered(const uint8_t* bytes, size_t count, int pause_ms);
 
     bool save(SerialSaved& saved);
     // Lets queued output drain for up to drain_ms, drops what is left, and puts the saved settings

@@ -1,9 +1,12 @@
 #include "models/ft767/ft767_driver.h"
 
 #include "cat/cat_engine.h"
+#include "models/ft767/ft767_commands.h"
 #include "models/ft767/ft767_operations.h"
 
 namespace {
+
+constexpr uint8_t CAT_OFF_BLOCK[CAT_BLOCK_SIZE] = {FT767_OP_CAT, 1, 0, 0, 0};
 
 int driver_result(int result) {
     return result == -1 ? RADIO_FAILED : RADIO_DONE;
@@ -29,6 +32,7 @@ public:
     int read_status() override { return driver_result(ft767_read_status()); }
     void hook_before_write() override { ft767_hook_before_write(); }
     void hook_after_write() override { ft767_hook_after_write(); }
+    const uint8_t* hook_after_write_block() override { return CAT_OFF_BLOCK; }
 
     FreqText freq_text(SlotCode slot) override {
         FreqText freq{};
