@@ -23,7 +23,7 @@ class Program:
 
     def __init__(self, name, model, radio, link, start_blocks, mhz_digits, menus=None,
                  exmem_items=None, update_items=None, notice=None, absent_box=False,
-                 offline_box=True):
+                 offline_box=True, kept=()):
         self.name, self.model, self.radio, self.link = name, model, radio, link
         # Blocks its start-up exchanges with a radio in the simulator's start state.
         self.start_blocks = start_blocks
@@ -39,6 +39,11 @@ class Program:
         self.absent_box = absent_box  # a port that is not there shows the timeout box at start
         # Offline, a command shows the timeout box (else it changes the frames alone).
         self.offline_box = offline_box
+        # What of radiosim's state file, (offset, mask) a byte, a push keeps at every step's
+        # end and the program between commands: the VFOs a memory write works through and puts
+        # back, which VFO is in use, the CAT switch where the program leaves it on or off. (A
+        # push's memory write may end in memory operation; its last steps set VFO or memory.)
+        self.kept = kept
 
     @property
     def title(self):
@@ -64,19 +69,28 @@ class Program:
 
 
 FIRST_FREQ = 7000000
+
+
+def kept_bytes(ranges):
+    """Whole bytes of the state file: (offset, length) ranges."""
+    return [(offset + i, 0xFF) for offset, length in ranges for i in range(length)]
+
 PROGRAMS = {p.name: p for p in [
-    Program("TORVA980", "ft980", "FT-980", ECHO, 2, 2, offline_box=False),
+    Program("TORVA980", "ft980", "FT-980", ECHO, 2, 2, offline_box=False,
+            kept=kept_bytes([(26, 1), (38, 10)])),
     Program("TORVA747", "ft747", "FT-747GX", STATUS, 2, 2, RADIO_ITEMS,
-            ["Load ExMems File", "Save ExMems File"], absent_box=True),
+            ["Load ExMems File", "Save ExMems File"], absent_box=True,
+            kept=[(0, 0x08)] + kept_bytes([(7, 16)])),
     Program("TORVAMK2", "ft757ii", "FT-757GX/II", STATUS, 2, 2, RADIO_ITEMS,
-            ["Load ExMem File", "Save ExMem File"], absent_box=True),
+            ["Load ExMem File", "Save ExMem File"], absent_box=True,
+            kept=[(0, 0x08)] + kept_bytes([(10, 10)])),
     Program("TORVA757", "ft757", "FT-757GX", SEND_ONLY, 0, 2, RADIO_ITEMS,
             ["Load ExMems File", "Save ExMems File"],
             ["Image -> Radio Update", "Automatic Update", "Delayed Update"],
-            notice="FT-757GX is set to VFO-A, Channel 1,",
-            absent_box=True),
+            notice="FT-757GX is set to VFO-A, Channel 1,", absent_box=True,
+            kept=[(0, 0x04)] + kept_bytes([(2, 8)])),
     Program("TORVA767", "ft767", "FT-767GX", ECHO, 18, 3, RADIO_ITEMS,
-            absent_box=True, offline_box=False),
+            absent_box=True, offline_box=False, kept=[(0, 0x90)] + kept_bytes([(14, 12)])),
 ]}
 
 

@@ -95,12 +95,26 @@ class App:
         self.tmux = Tmux(workdir)
         self.menus = menus or MENUS
 
-    def start(self, program, device, args="/COM1"):
+    def start(self, program, device, args="/COM1", cols=80, rows=25):
+        """Starts the program in a terminal of the size given; its process id goes into
+        program.pid in the working directory."""
+        pid = shlex.quote(str(self.tmux.workdir / "program.pid"))
+        run = shlex.quote(f'echo $$ > {pid}; exec "$0" "$@"')
         script = (f"stty -g > before; TORVA_COM1={shlex.quote(device)} "
-                  f"{shlex.quote(str(program))} {args}; echo EXIT=$?; stty -g > after; "
-                  "cmp -s before after && echo TTY-RESTORED; exec sleep 600")
-        self.tmux.start("sh -c " + shlex.quote(script))
+                  f"sh -c {run} {shlex.quote(str(program))} {args}; echo EXIT=$?; "
+                  "stty -g > after; cmp -s before after && echo TTY-RESTORED; exec sleep 600")
+        self.tmux.start("sh -c " + shlex.quote(script), cols, rows)
         return self
+
+    def pid(self, timeout=5.0):
+        """The program's process id."""
+        path = self.tmux.workdir / "program.pid"
+        deadline = time.monotonic() + timeout
+        while not (path.exists() and path.read_text().strip()):
+            if time.monotonic() > deadline:
+                raise AssertionError("the program did not start")
+            time.sleep(0.05)
+        return int(path.read_text())
 
     def stop(self):
         self.tmux.kill()
