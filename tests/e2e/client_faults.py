@@ -17,7 +17,7 @@ import sys
 import threading
 import time
 
-from programs import program_of, quit_program, start_program
+from programs import close_pulldowns, program_of, quit_program, start_program
 from torva980_session import App, Radiosim, script
 
 ANSWER_TIMEOUT = 5.0
@@ -25,7 +25,6 @@ KEY_TIMEOUT = 2.0  # the longest the operator may wait for a pull-down while cli
 PULLDOWN_FREQ, NESTED_FREQ = 7000000, 7100000  # set from the pull-downs; the second stays
 SET = f"F {NESTED_FREQ}"  # a set that changes nothing once the second is made
 FLOOD_LINES, FLOOD_SET_EVERY = 1000, 100
-SETTLE = 0.25  # seconds without a change after which the screen counts as settled
 
 
 def free_port():
@@ -207,23 +206,7 @@ def refused_in(s, window):
     assert app.colour_rows() == before, f"{window.name}: the screen changed"
     assert len(s.sim.blocks()) == sent, f"{window.name}: {s.sim.blocks()[sent:]}"
     app.send(*window.leave)
-    for _ in range(4):
-        screen = settled(app)
-        if not any("\u2554" in line for line in screen[1:]):
-            return
-        app.send("Escape")
-    raise AssertionError(f"{window.name} did not close:\n" + "\n".join(app.screen()))
-
-
-def settled(app):
-    """The screen once it stays the same for a moment, with no progress on the bottom row."""
-    screen = app.screen()
-    while True:
-        time.sleep(SETTLE)
-        again = app.screen()
-        if again == screen and not (len(screen) == 25 and screen[24].strip()):
-            return screen
-        screen = again
+    close_pulldowns(app)
 
 
 def repeater_item(program):

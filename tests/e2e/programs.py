@@ -3,6 +3,7 @@ title, menus, the kind of link its radio has, the first field of its Front Panel
 starts. Used with torva980_session's App and Radiosim.
 """
 
+import time
 from pathlib import Path
 
 from torva980_session import MENUS, TIMEOUT_TEXT
@@ -11,6 +12,7 @@ from torva980_session import MENUS, TIMEOUT_TEXT
 RADIO_ITEMS = ["Front Panel Control", "Repeater Operation", "Memory Channels",
                "SnapShot File Access", "Image Update", "Step-Tune VFO/MEM", "Copy VFO/MEM/ExM",
                "Swap VFO/MEM/ExM"]
+SETTLE = 0.25  # seconds without a change after which the screen counts as settled
 FIRST_FIELD = (9, 3)  # the cursor on the Front Panel's first field (its first frequency)
 
 # The radio's answers on the link: each block echoed (and a status request after it), only the
@@ -145,6 +147,26 @@ def front_panel_first(app, program, hz=FIRST_FREQ):
     app.send("Enter")
     app.tmux.wait_for(lambda _: app.cursor() != FIRST_FIELD, 5, "the next field")
     app.send("Escape", "Escape")
+
+
+def settled(app):
+    """The screen once it stays the same for a moment, with no progress on the bottom row."""
+    screen = app.screen()
+    while True:
+        time.sleep(SETTLE)
+        again = app.screen()
+        if again == screen and not (len(screen) == 25 and screen[24].strip()):
+            return screen
+        screen = again
+
+
+def close_pulldowns(app):
+    """Once the screen has settled, Esc until no pull-down (no double-line box) is left."""
+    for _ in range(4):
+        if not any("\u2554" in line for line in settled(app)[1:]):
+            return
+        app.send("Escape")
+    raise AssertionError("the pull-downs did not close:\n" + "\n".join(app.screen()))
 
 
 def update_command(app, item):

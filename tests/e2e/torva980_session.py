@@ -95,14 +95,17 @@ class App:
         self.tmux = Tmux(workdir)
         self.menus = menus or MENUS
 
-    def start(self, program, device, args="/COM1", cols=80, rows=25):
-        """Starts the program in a terminal of the size given; its process id goes into
-        program.pid in the working directory."""
-        pid = shlex.quote(str(self.tmux.workdir / "program.pid"))
+    def start(self, program, device, args="/COM1", cols=80, rows=25, cwd=None):
+        """Starts the program in a terminal of the size given, in cwd (by default the working
+        directory); its process id goes into program.pid in the working directory."""
+        before, after, pid = (shlex.quote(str(self.tmux.workdir / name))
+                              for name in ("before", "after", "program.pid"))
         run = shlex.quote(f'echo $$ > {pid}; exec "$0" "$@"')
-        script = (f"stty -g > before; TORVA_COM1={shlex.quote(device)} "
+        into = f"cd {shlex.quote(str(cwd))} && " if cwd else ""
+        script = (f"stty -g > {before}; {into}TORVA_COM1={shlex.quote(device)} "
                   f"sh -c {run} {shlex.quote(str(program))} {args}; echo EXIT=$?; "
-                  "stty -g > after; cmp -s before after && echo TTY-RESTORED; exec sleep 600")
+                  f"stty -g > {after}; cmp -s {before} {after} && echo TTY-RESTORED; "
+                  "exec sleep 600")
         self.tmux.start("sh -c " + shlex.quote(script), cols, rows)
         return self
 
