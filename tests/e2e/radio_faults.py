@@ -5,8 +5,10 @@ of a scan; wrong echoes, stale bytes ahead of every answer, cut-off replies; the
 the middle of a push and another radio behind its name; the port held by another program; the
 radio switched off and on (its CAT off again). Each fault shows the timeout box (or the port's
 reason line) where the program cannot go on, or nothing where it can; after each the program
-still runs and quits with status 0 and the terminal restored. A fault the radio's link cannot
-show (no echo, no answer at all) is left out for that program.
+still runs and quits with status 0 and the terminal restored. A radio that answers nothing
+cannot be seen to fall silent: there a change still goes out, without a box. A fault its link
+cannot carry (a wrong echo where nothing is echoed, a cut reply where nothing replies) is left
+out for that program.
 
     radio_faults.py PATH/TO/PROGRAM
 """
@@ -190,13 +192,18 @@ def held(run):
 
 
 class Case:
-    """A fault: radiosim's options for the program, the check, and for which radios it is."""
+    """A fault: radiosim's options for the program, the check, and for which radios it is. A
+    radio that answers nothing cannot show a silent radio: its program goes on sending."""
 
     def __init__(self, name, check, options=lambda p: [], applies=lambda p: p.answers,
-                 link=False, held=False):
-        self.name, self.check, self.options, self.applies = name, check, options, applies
+                 link=False, held=False, unanswered=None):
+        self.name, self.options, self.applies = name, options, applies
         self.link = link  # the program opens the device through a link in the directory
         self.held = held  # another program holds the device
+        self.checks = {True: check, False: unanswered or check}
+
+    def check(self, run):
+        self.checks[run.program.answers](run)
 
 
 def after_start(option, blocks=0):
@@ -204,21 +211,26 @@ def after_start(option, blocks=0):
     return lambda p: [option, str(p.start_blocks + blocks)]
 
 
+def any_radio(_program):
+    return True
+
+
 CASES = [
-    Case("off_at_start", off_at_start, lambda p: ["--silent"]),
-    Case("silent_in_a_command", silent_command, after_start("--silent-after", 1)),
-    Case("silent_in_a_push", silent_push, after_start("--silent-after", 1)),
-    Case("silent_in_a_scan", silent_scan, after_start("--silent-after", 1)),
+    Case("off_at_start", off_at_start, lambda p: ["--silent"], any_radio, unanswered=works_on),
+    Case("silent_in_a_command", silent_command, after_start("--silent-after", 1), any_radio,
+         unanswered=works_on),
+    Case("silent_in_a_push", silent_push, after_start("--silent-after", 1), any_radio,
+         unanswered=works_on),
+    Case("silent_in_a_scan", silent_scan, after_start("--silent-after", 1), any_radio,
+         unanswered=works_on),
     Case("wrong_echo", failed_push, after_start("--wrong-echo-after"), lambda p: p.link == ECHO),
-    Case("stale_bytes", works_on, lambda p: ["--stale", "3"]),
+    Case("stale_bytes", works_on, lambda p: ["--stale", "3"], any_radio),
     Case("cut_reply", fails_at_start, lambda p: ["--cut-reply", "10"]),
-    Case("vanished_and_back", vanished, after_start("--vanish-after", 1), lambda p: True,
-         link=True),
-    Case("port_held", held, applies=lambda p: True, held=True),
+    Case("vanished_and_back", vanished, after_start("--vanish-after", 1), any_radio, link=True),
+    Case("port_held", held, applies=any_radio, held=True),
     # A radio that answers nothing cannot show it.
     Case("power_cycled", power_cycled,
-         lambda p: ["--power-cycle-after", str(p.start_blocks)] if p.answers else [],
-         lambda p: True),
+         lambda p: ["--power-cycle-after", str(p.start_blocks)] if p.answers else [], any_radio),
 ]
 
 
