@@ -23,6 +23,7 @@ from torva980_session import App, Radiosim, script
 TOO_SMALL = "Terminal too small: need 80x25, have {}x{}"
 STEP_HINT = "<RETURN> accepts, <ESC> aborts."
 WRITING = "Writing"  # the progress row during a push
+FRAMES_SHOWN = "\u2514\u2500"  # the bottom of the status frame
 LAST_BLOCK_TIME = 1.0  # seconds for a block sent at the program's end to be acted on
 
 
@@ -59,6 +60,10 @@ def kept(program, sim):
     return [image[offset] & mask for offset, mask in program.kept]
 
 
+def shown(lines, text):
+    return any(text in line for line in lines)
+
+
 def ended(app, pid, timeout=30.0):
     deadline = time.monotonic() + timeout
     while os.path.exists(f"/proc/{pid}"):
@@ -83,7 +88,16 @@ def too_small(run):
     app.send("x")  # typed blind: dropped
     time.sleep(0.3)
     app.tmux.resize(80, 25)
-    start_program(app, run.program)
+    program = run.program
+    # The title box waits its time even while it cannot be shown: what follows it may be up.
+    marks = [program.title, program.notice or FRAMES_SHOWN]
+    lines = app.tmux.wait_for(lambda lines: any(shown(lines, mark) for mark in marks), 15,
+                              "the title, the notice or the frames")
+    if shown(lines, program.title):
+        start_program(app, program)
+    elif program.notice and shown(lines, program.notice):
+        app.send("x")
+    app.wait_ready()
     quit_program(app)
 
 
