@@ -5,6 +5,7 @@
 #include "cat/cat_failure.h"
 #include "cat/serial_port.h"
 #include "panel/clock.h"
+#include "platform/restore.h"
 
 int cat_link_active = 1;
 uint8_t cat_block[CAT_BLOCK_SIZE];
@@ -95,10 +96,12 @@ int cat_read_reply() {
     return 0;
 }
 
+// A termination waits for the exchange under way: no block is cut short on the wire.
 int cat_exchange() {
     if (protocol == nullptr) return -1;
     if (cat_link_active != 1) return protocol->offline_done ? 0 : -1;
     if (interrupted()) return -1;
+    ExitDeferral whole_exchange;
     clock_present();  // the radio may keep the program busy: the screen is shown first
     if (cat_send_block(cat_block) == -1) return -1;
     if (protocol->echo && cat_read_echo() == -1) return -1;
@@ -112,6 +115,17 @@ int cat_transact() {
     for (int tries = 0; tries < protocol->tries; ++tries)
         if (cat_exchange() == 0) return 0;
     return transact_failed();
+}
+
+void cat_last_word_set(const uint8_t* block) {
+    static uint8_t wire[CAT_BLOCK_SIZE];
+    if (block == nullptr || protocol == nullptr) {
+        serial_last_word_set(nullptr, 0, 0);
+        return;
+    }
+    serial_last_word_set(nullptr, 0, 0);  // the bytes change below
+    for (int i = 0; i < CAT_BLOCK_SIZE; ++i) wire[i] = block[CAT_BLOCK_SIZE - 1 - i];
+    serial_last_word_set(wire, CAT_BLOCK_SIZE, protocol->block_delay_ms);
 }
 
 void cat_block_set(uint8_t opcode, uint8_t param) {

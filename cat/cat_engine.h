@@ -61,6 +61,10 @@ int cat_exchange();
 // among the tries.
 int cat_toggle(uint8_t opcode, uint8_t param, int (*state)());
 int cat_send_block(const uint8_t* block);
+// A block (as cat_block, opcode first) the program sends unanswered, after the protocol's pause,
+// should it end now: what puts the radio back as the program leaves it between jobs. nullptr for
+// none.
+void cat_last_word_set(const uint8_t* block);
 
 // While one lives, every exchange first asks stop(): true ends that exchange as a failure before
 // anything goes out, and so every later one of the command.

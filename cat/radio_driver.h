@@ -5,6 +5,7 @@
 // failure: once the menu loop runs, the CAT engine's report of a failure does not come back.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 // A small integer naming a frequency record or a selection. The values belong to the model.
@@ -59,6 +60,9 @@ public:
     // Around work on the radio (Step-Tune, a scan, the update commands and every push write).
     virtual void hook_before_write() {}
     virtual void hook_after_write() {}
+    // Where hook_after_write puts the radio back (the CAT off), the one block (opcode first) that
+    // does it unanswered: sent should the program end in the middle of work. nullptr: none.
+    virtual const uint8_t* hook_after_write_block() { return nullptr; }
     // Whether hook_before_write, starting a command series, reads the whole status: a read of
     // the radio then needs nothing more.
     virtual bool hook_reads_status() { return false; }

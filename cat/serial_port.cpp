@@ -2,6 +2,7 @@
 
 #include <sys/ioctl.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 
@@ -36,6 +37,10 @@ bool uart_saved = false;
 uint8_t line_params = SERIAL_CAT_LINE;  // the last line asked for, for a device opened again
 bool given_up = false;                  // restored at the user's request: not taken again
 
+const uint8_t* volatile last_word = nullptr;
+volatile sig_atomic_t last_word_count = 0;
+volatile sig_atomic_t last_word_pause_ms = 0;
+
 // Puts the device in use back as it was found and gives it up. Async-signal-safe.
 void release_port() {
     if (uart_saved) {
@@ -44,6 +49,14 @@ void release_port() {
     }
     device().close();
     open_port = -1;
+}
+
+// At the program's end: the last word, then the port as it was found. Async-signal-safe.
+void port_exit() {
+    const uint8_t* bytes = last_word;
+    if (bytes)
+        device().send_unanswered(bytes, static_cast<size_t>(last_word_count), last_word_pause_ms);
+    release_port();
 }
 
 uint16_t read_word(int timeout_ms) {
@@ -165,11 +178,18 @@ const char* serial_open_problem() {
     return device().open_problem();
 }
 
+void serial_last_word_set(const uint8_t* bytes, int count, int pause_ms) {
+    last_word = nullptr;  // never half replaced when a signal reads it
+    last_word_count = count;
+    last_word_pause_ms = pause_ms;
+    last_word = bytes;
+}
+
 int serial_save_uart(int port) {
     if (uart_saved || !serial_port_present(port) || !device().save(saved)) return 0;
     uart_saved = true;
     static bool registered = false;
-    if (!registered) restore_on_exit_add(release_port);
+    if (!registered) restore_on_exit_add(port_exit);
     registered = true;
     return 0;
 }

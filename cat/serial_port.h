@@ -66,6 +66,11 @@ int serial_open(int port);          // present, handshake check, configure: 0 or
 // be reached; nullptr when it opened or is not there at all (an absent port).
 const char* serial_open_problem();
 
+// The radio's last word: bytes sent unanswered, after a pause of pause_ms, when the program ends
+// with the port open (also on a termination signal), before the port's settings are put back;
+// nullptr for none. The bytes must stay until they are replaced.
+void serial_last_word_set(const uint8_t* bytes, int count, int pause_ms);
+
 // Save once the settings and modem lines the port has at start; restore puts them back (after
 // letting queued output drain for at most a second) and gives the device up. Restoring also
 // happens at exit and on fatal signals once a save was made. Both return 0.

@@ -15,10 +15,12 @@ void (*restores[MAX_RESTORES])();
 volatile sig_atomic_t restore_count = 0;
 volatile sig_atomic_t deferrals = 0;
 volatile sig_atomic_t deferred_signal = 0;
+volatile sig_atomic_t restoring = 0;
 
 // Each function is taken off the list before it runs, so none runs twice, not
 // even when it crashes itself or a signal arrives meanwhile.
 void restore_run_all() {
+    restoring = 1;
     while (restore_count > 0) {
         sig_atomic_t n = restore_count - 1;
         restore_count = n;
@@ -26,8 +28,10 @@ void restore_run_all() {
     }
 }
 
+// A SIGTERM or SIGHUP while the program is on its way out (a closed terminal is noticed as the
+// end of its input and gives a SIGHUP too) does not cut the restores short.
 void restore_on_signal(int sig) {
-    if ((sig == SIGTERM || sig == SIGHUP) && deferrals > 0) {
+    if ((sig == SIGTERM || sig == SIGHUP) && (deferrals > 0 || restoring)) {
         deferred_signal = sig;
         return;
     }

@@ -48,11 +48,6 @@ constexpr tcflag_t DATA_BITS[] = {CS5, CS6, CS7, CS8};
 // How long the second and third byte of an error mark may take when the caller does not wait.
 constexpr int MARK_WAIT_MS = 20;
 
-void sleep_us(int64_t us) {
-    timespec t{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
-    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
-    }
-}
 
 // Waits for the output queue to empty, sleeping for the wire time of what is still queued, until
 // the deadline. tcdrain() is not used: it waits without limit on a stopped or vanished line.
@@ -65,7 +60,7 @@ bool drain_output(int fd, int byte_us, int drain_ms) {
         const int64_t left_ms = deadline - serial_now_ms();
         if (left_ms <= 0) return false;
         const int64_t wire_us = int64_t{queued} * byte_us;
-        sleep_us(wire_us < left_ms * 1000 ? wire_us : left_ms * 1000);
+        serial_sleep_us(wire_us < left_ms * 1000 ? wire_us : left_ms * 1000);
     }
 }
 
@@ -182,6 +177,17 @@ SerialIo SerialDevice::read_byte(uint8_t& ch, int timeout_ms) {
     if (mark == 0xFF) return SerialIo::OK;
     const SerialIo b = read_one(ch, deadline);
     return b == SerialIo::GONE ? b : SerialIo::LINE_ERROR;
+}
+
+void SerialDevice::send_unanswered(const uint8_t* bytes, size_t count, int pause_ms) {
+    if (fd_ < 0) return;
+    serial_sleep_us(int64_t{pause_ms} * 1000);
+    while (count > 0) {
+        const ssize_t n = ::write(fd_, bytes, count);
+        if (n <= 0) return;
+        bytes += n;
+        count -= static_cast<size_t>(n);
+    }
 }
 
 bool SerialDevice::save(SerialSaved& saved) {

@@ -3,6 +3,7 @@
 // modem lines read, and the settings found at open saved and put back.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "platform/serial_link.h"
@@ -35,6 +36,7 @@ class SerialDevice final : public SerialLink {
     SerialIo write_byte(uint8_t ch, int timeout_ms) override;
     SerialIo read_byte(uint8_t& ch, int timeout_ms) override;
 
+    void send_unanswered(const uint8_t* bytes, size_t count, int pause_ms) override;
     bool save(SerialSaved& saved) override;
     // Lets queued output drain for up to drain_ms, drops what is left, and puts the saved settings
     // and modem lines back. Async-signal-safe.

@@ -19,6 +19,12 @@ SerialLink& serial_link_for(const char* name) {
     return *socket;
 }
 
+void serial_sleep_us(int64_t us) {
+    timespec t{static_cast<time_t>(us / 1000000), static_cast<long>(us % 1000000) * 1000};
+    while (nanosleep(&t, &t) != 0 && errno == EINTR) {
+    }
+}
+
 int64_t serial_now_ms() {
     timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);

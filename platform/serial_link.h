@@ -6,6 +6,7 @@
 #include <sys/types.h>
 #include <termios.h>
 
+#include <cstddef>
 #include <cstdint>
 
 enum class SerialIo {
@@ -62,6 +63,10 @@ class SerialLink {
     virtual SerialIo write_byte(uint8_t ch, int timeout_ms) = 0;
     virtual SerialIo read_byte(uint8_t& ch, int timeout_ms) = 0;
 
+    // After a pause of pause_ms, writes what the link takes of the bytes at once; no answer is
+    // read. Async-signal-safe.
+    virtual void send_unanswered(const uint8_t* bytes, size_t count, int pause_ms) = 0;
+
     virtual bool save(SerialSaved& saved) = 0;
     // Lets queued output drain for up to drain_ms and puts the saved settings back.
     // Async-signal-safe.
@@ -75,6 +80,7 @@ SerialLink& serial_link_for(const char* name);
 
 // What the links are made of.
 int64_t serial_now_ms();  // the monotonic clock
+void serial_sleep_us(int64_t us);  // a pause, signals or not; async-signal-safe
 // Blocks until fd has one of events (OK), hangs up or fails (GONE), or the deadline passes
 // (TIMEOUT); the io_watch's descriptors are served meanwhile.
 SerialIo serial_wait(int fd, short events, int64_t deadline_ms);

@@ -102,3 +102,14 @@ SerialIo SerialSocket::read_byte(uint8_t& ch, int timeout_ms) {
                                         [](int fd, uint8_t& c) { return recv(fd, &c, 1, 0); }, ch);
     return r == SerialIo::GONE ? vanished() : r;
 }
+
+void SerialSocket::send_unanswered(const uint8_t* bytes, size_t count, int pause_ms) {
+    if (fd_ < 0) return;
+    serial_sleep_us(int64_t{pause_ms} * 1000);
+    while (count > 0) {
+        const ssize_t n = send(fd_, bytes, count, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n <= 0) return;
+        bytes += n;
+        count -= static_cast<size_t>(n);
+    }
+}

@@ -31,6 +31,7 @@ class SerialSocket final : public SerialLink {
     SerialReady ready() override;
     SerialIo write_byte(uint8_t ch, int timeout_ms) override;
     SerialIo read_byte(uint8_t& ch, int timeout_ms) override;
+    void send_unanswered(const uint8_t* bytes, size_t count, int pause_ms) override;
     bool save(SerialSaved&) override { return fd_ >= 0; }
     void restore(const SerialSaved&, int) override {}
 

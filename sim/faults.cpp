@@ -30,4 +30,8 @@ bool fault_vanish_due(const FaultOptions& faults, std::uint64_t block_index) {
     return faults.vanish_after && block_index == *faults.vanish_after;
 }
 
+bool fault_power_cycle_due(const FaultOptions& faults, std::uint64_t block_index) {
+    return faults.power_cycle_after && block_index == *faults.power_cycle_after;
+}
+
 }  // namespace radiosim

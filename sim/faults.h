@@ -19,5 +19,7 @@ bool fault_silent(const FaultOptions& faults, std::uint64_t block_index);
 void fault_shape(const FaultOptions& faults, std::uint64_t block_index, Answer& answer);
 // The device goes away once the answer to this block is out.
 bool fault_vanish_due(const FaultOptions& faults, std::uint64_t block_index);
+// The radio is switched off and on once it has acted on this block.
+bool fault_power_cycle_due(const FaultOptions& faults, std::uint64_t block_index);
 
 }  // namespace radiosim

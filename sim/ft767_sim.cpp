@@ -79,6 +79,7 @@ public:
         return log_block_line(block);
     }
     Bytes image() const override;
+    void power_cycle() override { state_.cat = false; }
 
 private:
     Record& vfo() { return state_.vfos[state_.vfo_b]; }

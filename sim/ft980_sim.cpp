@@ -64,6 +64,7 @@ public:
     Answer block_answer(const std::uint8_t* block) override;
     std::string block_log_line(const std::uint8_t* block) const override;
     Bytes image() const override { return Bytes(image_.begin(), image_.end()); }
+    void power_cycle() override { image_[OFF_CAT_FLAG] = 0; }
 
 private:
     std::uint32_t freq_at(std::size_t offset) const;

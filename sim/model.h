@@ -39,6 +39,9 @@ public:
     virtual std::string block_log_line(const std::uint8_t* block) const = 0;
     // The radio's status image as it stands.
     virtual Bytes image() const = 0;
+    // The radio switched off and on: it keeps its memories and VFOs, and a CAT switch comes up
+    // off. A radio without one goes on as before.
+    virtual void power_cycle() {}
 };
 
 // The model called name, or nullptr.

@@ -113,6 +113,7 @@ void SimLoop::block_handle(const std::uint8_t* block, Clock::time_point now) {
     if (log_) log_->line(model_.block_log_line(block));
     Answer answer;
     if (!fault_silent(options_.faults, blocks_)) answer = model_.block_answer(block);
+    if (fault_power_cycle_due(options_.faults, blocks_)) model_.power_cycle();
     if (!options_.state_path.empty() && !state_write(options_.state_path, model_.image()) &&
         !state_error_shown_) {
         std::fprintf(stderr, "radiosim: cannot write %s\n", options_.state_path.c_str());

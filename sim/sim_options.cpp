@@ -35,6 +35,7 @@ constexpr WireOption WIRE_OPTIONS[] = {
     {"drop-answer", true},
     {"stale", true},
     {"vanish-after", true},
+    {"power-cycle-after", true},
 };
 
 const WireOption* wire_option_find(std::string_view name) {
@@ -65,6 +66,7 @@ std::string wire_option_set(std::string_view name, std::string_view value, SimOp
         if (name == "drop-answer") faults.drop_answer = n;
         if (name == "stale") faults.stale = n;
         if (name == "vanish-after") faults.vanish_after = n;
+        if (name == "power-cycle-after") faults.power_cycle_after = n;
     }
     return "";
 }
@@ -124,7 +126,8 @@ std::string sim_usage(const SimModel* model) {
            "options (all models):\n"
            "  --log FILE  --state FILE  --pace\n"
            "  --silent  --silent-after N  --wrong-echo  --wrong-echo-after N\n"
-           "  --cut-reply N  --drop-answer N  --stale N  --vanish-after N\n" +
+           "  --cut-reply N  --drop-answer N  --stale N  --vanish-after N\n"
+           "  --power-cycle-after N\n" +
            (model ? model->option_usage() : sim_model_usages());
 }
 

@@ -19,6 +19,7 @@ struct FaultOptions {
     std::optional<std::uint64_t> drop_answer;
     std::uint64_t stale = 0;
     std::optional<std::uint64_t> vanish_after;
+    std::optional<std::uint64_t> power_cycle_after;
 };
 
 struct SimOptions {

@@ -78,7 +78,8 @@ protected:
 
     // The log lines since the mark. The simulator writes a block's line before it answers, so
     // once an exchange is over its lines are there.
-    Lines log() const { return simtest::sim_file_lines(dir_.path("log")); }
+    std::string sim_log_path() const { return dir_.path("log"); }
+    Lines log() const { return simtest::sim_file_lines(sim_log_path()); }
     Lines since_mark() const {
         Lines all = log();
         return Lines(all.begin() + std::min(mark_, all.size()), all.end());

@@ -34,6 +34,7 @@ public:
     int read_status() override;
     void hook_before_write() override;
     void hook_after_write() override;
+    const uint8_t* hook_after_write_block() override;
 
     // The image only, never the radio.
     FreqText freq_text(SlotCode slot) override;

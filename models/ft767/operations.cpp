@@ -80,6 +80,11 @@ void Ft767Driver::hook_after_write() {
     if (cat_on()) cat_switch(0);
 }
 
+const uint8_t* Ft767Driver::hook_after_write_block() {
+    static constexpr uint8_t CAT_OFF_BLOCK[CAT_BLOCK_SIZE] = {FT767_OP_CAT, 1, 0, 0, 0};
+    return CAT_OFF_BLOCK;
+}
+
 int ft767_set_freq_bcd(const uint8_t* bcd4) {
     std::memmove(cat_params, bcd4, 4);
     cat_opcode = FT767_OP_SET_FREQ;

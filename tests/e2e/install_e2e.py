@@ -2,7 +2,8 @@
 """The installer in tmux, drive A: mapped to a scratch directory with TORVA_DRIVE_A: the defaults,
 an installed FT-980 program that starts, the bad-name and unmapped-drive refusals, \\TORVA.DIR,
 "No" at "Is this correct?", an existing directory both ways, Esc Esc, a directory name full of
-shell characters, and SIGTERM.
+shell characters, SIGTERM; a terminal too small at the start, one resized with the form half
+filled in, and one closed (SIGHUP).
 
     install_e2e.py PATH/TO/install
 
@@ -16,6 +17,7 @@ import signal
 import stat
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 from tmux_harness import Tmux, script_main
@@ -27,12 +29,13 @@ BAD_NAME = " " * 22 + "ERROR : BAD TORVA directory name"
 PROMPT = " " * 27 + "Press a key to continue"
 PROMPT_REVERSE = "\x1b[30m\x1b[47mPress a key to continue"
 FT980_RIGHTS = 1  # Right presses from the FT-767GX default to the FT-980
+TOO_SMALL = "Terminal too small: need 80x25, have {}x{}"
 
 
 class Run:
     """One run of install in its own tmux server, drive A: a fresh directory under work."""
 
-    def __init__(self, install, work, name, env=""):
+    def __init__(self, install, work, name, env="", size=(80, 25)):
         self.work = Path(work) / name
         self.drive = self.work / "drive"
         self.drive.mkdir(parents=True)
@@ -43,8 +46,9 @@ class Run:
                    f"exec {shlex.quote(str(install))} 2> {shlex.quote(str(self.err))}")
         line = (f"env -u TORVA_DRIVE_B TORVA_DRIVE_A={shlex.quote(str(self.drive))} {env} "
                 f"sh -c {shlex.quote(program)}; echo EXIT=$?; exec sleep 600")
-        self.t.start("sh -c " + shlex.quote(line))
-        self.t.wait_row(*FORM_LAST_ROW)
+        self.t.start("sh -c " + shlex.quote(line), *size)
+        if size == (80, 25):
+            self.t.wait_row(*FORM_LAST_ROW)
 
     def __enter__(self):
         return self
@@ -270,8 +274,53 @@ def terminated(install, _bin_dir, work):
         assert run.files() == []
 
 
+def too_small(install, bin_dir, work):
+    """Started at 70x20: a line says so until the terminal is large enough; then the form, which
+    installs as usual."""
+    with Run(install, work, "too-small", size=(70, 20)) as run:
+        run.t.wait_row(1, TOO_SMALL.format(70, 20), mask_clock=False)
+        run.t.send("Escape", "Escape")  # typed blind: dropped
+        run.t.resize(80, 25)
+        run.t.wait_row(*FORM_LAST_ROW)
+        run.confirm(*(["Enter"] + ft980_keys()))
+        run.wait_exit(0)
+        check_installed(run, bin_dir, "TORVA", "TORVA980")
+
+
+def resized(install, bin_dir, work):
+    """A directory half typed, the terminal made smaller and large again: the form comes back as
+    it was, the keys typed meanwhile dropped, and the rest typed installs there."""
+    with Run(install, work, "resized") as run:
+        run.type_dir("\\TOR")
+        run.t.wait_for(lambda lines: "\\TOR" in "".join(lines), what="\\TOR typed",
+                       mask_clock=False)
+        before = run.t.capture(colours=True)
+        run.t.resize(60, 20)
+        run.t.wait_row(1, TOO_SMALL.format(60, 20), mask_clock=False)
+        run.t.send_text("XX")  # typed blind: dropped
+        run.t.resize(80, 25)
+        run.t.wait_for(lambda _: run.t.capture(colours=True) == before, what="the form as before",
+                       mask_clock=False)
+        run.t.send_text("VA2")
+        run.confirm(*ft980_keys())
+        run.wait_exit(0)
+        check_installed(run, bin_dir, "TORVA2", "TORVA980")
+
+
+def hung_up(install, _bin_dir, work):
+    """The terminal closed in the form: install ends, nothing written."""
+    with Run(install, work, "sighup") as run:
+        pid = int(run.pid.read_text())
+        run.t.kill()
+        deadline = time.monotonic() + 10
+        while os.path.exists(f"/proc/{pid}"):
+            assert time.monotonic() < deadline, "install did not end"
+            time.sleep(0.05)
+        assert run.files() == [], run.files()
+
+
 CASES = [defaults, ft980, bad_name, refusals, extension, not_correct, existing, double_esc,
-         shell_characters, terminated]
+         shell_characters, terminated, too_small, resized, hung_up]
 
 
 def run_all(install):

@@ -14,14 +14,11 @@ import re
 import sys
 import time
 
-from torva980_session import MENUS, TIMEOUT_TEXT, App, Radiosim, script
-from two_vfo_program import RADIO_ITEMS, dismiss_timeout_box, front_panel_unchanged, quit_program
+from programs import PROGRAMS, dismiss_timeout_box, quit_program, update_command
+from torva980_session import TIMEOUT_TEXT, App, Radiosim, script
+from two_vfo_program import front_panel_unchanged
 
-FT757_MENUS = dict(MENUS)
-FT757_MENUS["Radio"] = ("[RADIO]", RADIO_ITEMS)
-FT757_MENUS["Update"] = ("[Update]", ["Image -> Radio Update", "Automatic Update",
-                                      "Delayed Update"])
-FT757_MENUS["ExMem File"] = ("[ExMem File]", ["Load ExMems File", "Save ExMems File"])
+FT757_MENUS = PROGRAMS["TORVA757"].menus
 
 STATUS_ROWS = {
     3: "\u2192VFO-A  03.015.56" + " " * 11,
@@ -107,9 +104,7 @@ def memory_frame(app):
 
 def image_to_radio_menu(app):
     app.open_menu("Radio")
-    app.choose("Radio", "Image Update")
-    app.wait_text("[Update]")
-    app.choose("Update", "Image -> Radio Update")
+    update_command(app, "Image -> Radio Update")
 
 
 def watch_progress(app, sim, count):

@@ -15,12 +15,12 @@ import fcntl
 import os
 import sys
 
-from torva980_session import MENUS, STATUS_REQUEST, App, Radiosim, script
+from programs import PROGRAMS, dismiss_timeout_box, quit_program
+from torva980_session import STATUS_REQUEST, App, Radiosim, script
 from torva980_files import snapshot_save_load
-from two_vfo_program import RADIO_ITEMS, dismiss_timeout_box, quit_program, radio_to_image_update
+from two_vfo_program import radio_to_image_update
 
-FT767_MENUS = dict(MENUS)
-FT767_MENUS["Radio"] = ("[RADIO]", RADIO_ITEMS)
+FT767_MENUS = PROGRAMS["TORVA767"].menus
 
 CAT_ON = "00 00 00 00 00"
 CAT_OFF = "00 01 00 00 00"
@@ -135,6 +135,7 @@ def reconnect(program, sim_path, work):
     name = work / "radio"
     lost = Radiosim(sim_path, work, "--modules", "2m", "--vanish-after", str(START_BLOCKS + 4),
                     model="ft767", log="lost.log")
+    lost.reserve()
     os.symlink(lost.device, name)
     app = App(work, FT767_MENUS).start(program, str(name))
     again = None

@@ -6,6 +6,7 @@ takes the path of its program (radiosim is the program beside it) and exits 0 pa
 given.
 """
 
+import os
 import re
 import shlex
 import subprocess
@@ -57,6 +58,13 @@ class Radiosim:
         self.device = self.proc.stdout.readline().strip()
         if not self.device:
             raise AssertionError("radiosim did not start")
+        self.reserved = None
+
+    def reserve(self):
+        """Keeps the device's number from other pseudo-terminals until stop(), also after the
+        device vanished: a program that opens its name again then finds nothing there, not the
+        terminal of a test running beside this one."""
+        self.reserved = os.open(self.device, os.O_RDWR | os.O_NOCTTY | os.O_NONBLOCK)
 
     def blocks(self):
         return self.log.read_text().splitlines() if self.log.exists() else []
@@ -74,6 +82,9 @@ class Radiosim:
         if self.proc.poll() is None:
             self.proc.terminate()
             self.proc.wait(timeout=5)
+        if self.reserved is not None:
+            os.close(self.reserved)
+            self.reserved = None
 
 
 class App:
@@ -84,12 +95,29 @@ class App:
         self.tmux = Tmux(workdir)
         self.menus = menus or MENUS
 
-    def start(self, program, device, args="/COM1"):
-        script = (f"stty -g > before; TORVA_COM1={shlex.quote(device)} "
-                  f"{shlex.quote(str(program))} {args}; echo EXIT=$?; stty -g > after; "
-                  "cmp -s before after && echo TTY-RESTORED; exec sleep 600")
-        self.tmux.start("sh -c " + shlex.quote(script))
+    def start(self, program, device, args="/COM1", cols=80, rows=25, cwd=None):
+        """Starts the program in a terminal of the size given, in cwd (by default the working
+        directory); its process id goes into program.pid in the working directory."""
+        before, after, pid = (shlex.quote(str(self.tmux.workdir / name))
+                              for name in ("before", "after", "program.pid"))
+        run = shlex.quote(f'echo $$ > {pid}; exec "$0" "$@"')
+        into = f"cd {shlex.quote(str(cwd))} && " if cwd else ""
+        script = (f"stty -g > {before}; {into}TORVA_COM1={shlex.quote(device)} "
+                  f"sh -c {run} {shlex.quote(str(program))} {args}; echo EXIT=$?; "
+                  f"stty -g > {after}; cmp -s {before} {after} && echo TTY-RESTORED; "
+                  "exec sleep 600")
+        self.tmux.start("sh -c " + shlex.quote(script), cols, rows)
         return self
+
+    def pid(self, timeout=5.0):
+        """The program's process id."""
+        path = self.tmux.workdir / "program.pid"
+        deadline = time.monotonic() + timeout
+        while not (path.exists() and path.read_text().strip()):
+            if time.monotonic() > deadline:
+                raise AssertionError("the program did not start")
+            time.sleep(0.05)
+        return int(path.read_text())
 
     def stop(self):
         self.tmux.kill()

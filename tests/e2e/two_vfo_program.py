@@ -11,29 +11,23 @@ until "Radio -> Image Update" tries the radio again and leaves the link active.
 import sys
 from pathlib import Path
 
-from torva980_session import MENUS, TIMEOUT_TEXT, App, Radiosim, script
-
-RADIO_ITEMS = ["Front Panel Control", "Repeater Operation", "Memory Channels",
-               "SnapShot File Access", "Image Update", "Step-Tune VFO/MEM", "Copy VFO/MEM/ExM",
-               "Swap VFO/MEM/ExM"]
+from programs import PROGRAMS, dismiss_timeout_box, quit_program, update_command
+from torva980_session import App, Radiosim, script
 
 
 class Build:
-    """What differs between the programs: the simulator, the title, the coverage shown at the
-    start, the ExMem File items."""
+    """What differs between the programs beyond programs.py: the name in the title box and the
+    coverage shown at the start."""
 
-    def __init__(self, model, title, radio, coverage, exmem_items):
-        self.model, self.title, self.radio, self.coverage = model, title, radio, coverage
-        self.menus = dict(MENUS)
-        self.menus["Radio"] = ("[RADIO]", RADIO_ITEMS)
-        self.menus["ExMem File"] = ("[ExMem File]", exmem_items)
+    def __init__(self, name, title, coverage):
+        program = PROGRAMS[name]
+        self.model, self.radio, self.menus = program.model, program.radio, program.menus
+        self.title, self.coverage = title, coverage
 
 
 BUILDS = {
-    "TORVA747": Build("ft747", "TORVA747", "FT-747GX", "Gen",
-                      ["Load ExMems File", "Save ExMems File"]),
-    "TORVAMK2": Build("ft757ii", "TORVA757II", "FT-757GX/II", "Ham",
-                      ["Load ExMem File", "Save ExMem File"]),
+    "TORVA747": Build("TORVA747", "TORVA747", "Gen"),
+    "TORVAMK2": Build("TORVAMK2", "TORVA757II", "Ham"),
 }
 
 # Blocks as radiosim logs them: opcode, then P1 to P4.
@@ -100,22 +94,6 @@ def front_panel(app, sim):
     assert sim.blocks() == want, sim.blocks()
 
 
-def quit_program(app):
-    app.send("M-o")
-    app.wait_text("[OTHER]")
-    app.send("M-q")
-    app.wait_text("Exit TORVA...are you sure?")
-    app.send("Enter")
-    app.wait_text("TTY-RESTORED")
-    assert "EXIT=0" in app.tmux.capture(mask_clock=False)
-
-
-def dismiss_timeout_box(app):
-    app.wait_text(TIMEOUT_TEXT, timeout=15)
-    app.send("x")
-    app.wait_gone(TIMEOUT_TEXT)
-
-
 def front_panel_unchanged(app):
     app.open_menu("Radio")
     app.choose("Radio", "Front Panel Control")
@@ -125,9 +103,7 @@ def front_panel_unchanged(app):
 
 def radio_to_image_update(app):
     app.open_menu("Radio")
-    app.choose("Radio", "Image Update")
-    app.wait_text("[Update]")
-    app.choose("Update", "Radio -> Image Update")
+    update_command(app, "Radio -> Image Update")
 
 
 def offline(program, sim_path, work, build):

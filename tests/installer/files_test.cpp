@@ -1,10 +1,12 @@
 // The installation's files: the program copied with its permissions, TORVA.BAT and `torva`, and
 // the failures that stop it.
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -144,6 +146,43 @@ TEST_F(InstallFiles, ABatchFileThatCannotBeCreated) {
     ASSERT_TRUE(failure);
     EXPECT_EQ(failure->name, (target / "TORVA.BAT").string());
     EXPECT_EQ(failure->reason, std::strerror(EISDIR));
+}
+
+// A read-only and then a full disk (a small tmpfs of its own, so as root): the installation
+// fails with the system's reason, and an earlier one stays byte for byte, nothing beside it.
+TEST_F(InstallFiles, AReadOnlyOrFullDiskKeepsAnEarlierInstallation) {
+    constexpr const char* SIZE = "size=16k";
+    fs::create_directory(target);
+    if (mount("tmpfs", target.c_str(), "tmpfs", 0, SIZE) != 0)
+        GTEST_SKIP() << "no tmpfs mount here: " << std::strerror(errno);
+    file_write(target / "TORVA980", "old");
+    file_write(target / "TORVA.BAT", "TORVA980 /COM4\n");
+    const auto kept = [this](const std::vector<std::string>& want) {
+        EXPECT_EQ(names(target), want);
+        EXPECT_EQ(file_text(target / "TORVA980"), "old");
+        EXPECT_EQ(file_text(target / "TORVA.BAT"), "TORVA980 /COM4\n");
+    };
+    ASSERT_EQ(mount(nullptr, target.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, SIZE), 0);
+    InstallResult failure = install_files(bin, target, false, FT980, COM1);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, std::strerror(EROFS));
+    kept({"TORVA.BAT", "TORVA980"});
+
+    ASSERT_EQ(mount(nullptr, target.c_str(), nullptr, MS_REMOUNT, SIZE), 0);
+    {
+        std::FILE* fill = std::fopen((target / "FILL").c_str(), "wb");
+        ASSERT_NE(fill, nullptr);
+        const std::string page(4096, 'f');
+        while (std::fwrite(page.data(), 1, page.size(), fill) == page.size() &&
+               std::fflush(fill) == 0) {
+        }
+        std::fclose(fill);
+    }
+    failure = install_files(bin, target, false, FT980, COM1);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->reason, std::strerror(ENOSPC));
+    kept({"FILL", "TORVA.BAT", "TORVA980"});
+    umount2(target.c_str(), MNT_DETACH);
 }
 
 TEST_F(InstallFiles, AReadOnlyDirectory) {

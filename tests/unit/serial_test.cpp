@@ -387,4 +387,30 @@ TEST_F(SerialTest, PortIsRestoredHoweverTheProgramEnds) {
     }
 }
 
+// The program's end sends the last word set for it, after its pause, and then puts the port
+// back; a hang-up arriving meanwhile (a closed terminal ends the input and sends a SIGHUP) cuts
+// neither short, and the exit keeps its status.
+TEST_F(SerialTest, LastWordGoesOutBeforeTheRestoreEvenWhenHungUpMeanwhile) {
+    static constexpr uint8_t LAST_WORD[] = {0, 0, 0, 1, 0};
+    constexpr int PAUSE_MS = 300;
+    const termios before = user_settings(pty);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        serial_save_uart(0);
+        if (serial_open(0) != 0) _exit(3);
+        serial_last_word_set(LAST_WORD, sizeof LAST_WORD, PAUSE_MS);
+        std::exit(5);
+    }
+    poll(nullptr, 0, PAUSE_MS / 3);  // the child is in the pause before the last word
+    kill(child, SIGHUP);
+    EXPECT_EQ(pty.take(sizeof LAST_WORD),
+              std::vector<uint8_t>(LAST_WORD, LAST_WORD + sizeof LAST_WORD));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 5);
+    EXPECT_TRUE(same_settings(pty.settings(), before));
+}
+
 }  // namespace

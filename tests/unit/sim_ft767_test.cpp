@@ -510,6 +510,7 @@ TEST(SimFt767, FaultsOnEchoAndReply) {
         {{"--cut-reply", "10"}, split, 10, CAT | SPLIT},
         {{"--drop-answer", "1"}, {}, 26, CAT | SPLIT},
         {{"--drop-answer", "2"}, split, 0, CAT | SPLIT},
+        {{"--power-cycle-after", "1"}, split, 26, SPLIT},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.options));

@@ -629,6 +629,19 @@ TEST(SimFaults, DropAnswerLosesOneAnswer) {
     EXPECT_EQ(reversed(session.status(IMAGE_SIZE)), session.image());
 }
 
+// Switched off and on after block 1, the radio keeps what that block did and its CAT comes up
+// off: the next command is echoed and ignored.
+TEST(SimFaults, PowerCycleTurnsTheCatOff) {
+    constexpr std::size_t CLARIFIER_FLAGS = 20, CAT_FLAG = 26;
+    Ft980Session session({"--power-cycle-after", "1", "--cat", "on"});
+    ASSERT_TRUE(session.ready());
+    session.command(function(39));  // the clarifier on
+    session.command(function(39));  // would switch it off again
+    const Bytes image = session.image();
+    EXPECT_EQ(image.at(CAT_FLAG), 0);
+    EXPECT_NE(image.at(CLARIFIER_FLAGS) & 0x20, 0);
+}
+
 TEST(SimFaults, StaleBytesWaitBeforeEachAnswer) {
     constexpr std::uint8_t JUNK = 0xFF;
     Ft980Session session({"--stale", "3", "--cat", "on"}, false);

@@ -5,11 +5,15 @@
 #include "radio/push.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <cstring>
 #include <string>
 
+#include "cat/radio_job.h"
 #include "cat/serial_port.h"
 #include "models/ft767/ft767_driver.h"
 #include "models/ft767/ft767_model.h"
@@ -221,6 +225,27 @@ TEST_F(Ft767Push, AfterALostLinkTheCatGoesOnFirst) {
               with_status_requests({CAT_ON, READ_STATUS, CAT_OFF}));
     EXPECT_EQ(failure_reports, 0);
     EXPECT_STREQ(s.band_rows[0].freq, "014.200.00");
+}
+
+// A program that ends while work holds the radio (a termination signal in Step-Tune or in the
+// middle of a push) switches the CAT off on its way out, as the work's end would have.
+TEST_F(Ft767Push, AnEndInTheMiddleOfWorkSwitchesTheCatOff) {
+    start_loaded({});
+    const pid_t child = fork();
+    if (child == 0) {
+        serial_save_uart(PORT);
+        RadioJob job;  // the CAT on
+        raise(SIGTERM);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << status;
+    const Lines want = {CAT_ON, STATUS_REQUEST_LINE, CAT_OFF};  // the last one unanswered
+    simtest::sim_wait_lines(sim_log_path(), log().size() - since_mark().size() + want.size(),
+                            2000);
+    EXPECT_EQ(since_mark(), want);
+    EXPECT_EQ(sim_image()[FT767_IMAGE_FLAGS] & FT767_FLAG_CAT_ON, 0);
 }
 
 }  // namespace
