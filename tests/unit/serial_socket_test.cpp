@@ -353,4 +353,18 @@ TEST_F(SerialSocketWriteTest, WriteAfterTheServerClosedIsTheLinkGone) {
     EXPECT_FALSE(link.is_open());
 }
 
+// The last block on the way out reaches the server after its pause, also where the connection
+// no longer takes it (no SIGPIPE).
+TEST_F(SerialSocketWriteTest, UnansweredBlockGoesOutAfterItsPause) {
+    const uint8_t block[] = {0x00, 0x01, 0x00, 0x00, 0x00};
+    const auto start = std::chrono::steady_clock::now();
+    link.send_unanswered(block, sizeof block, 30);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(30));
+    EXPECT_EQ(server.take(sizeof block), std::vector<uint8_t>(block, block + sizeof block));
+    const int fd = link_fd(server.port());
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(shutdown(fd, SHUT_WR), 0);
+    link.send_unanswered(block, sizeof block, 0);
+}
+
 }  // namespace
