@@ -25,6 +25,7 @@ KEY_TIMEOUT = 2.0  # the longest the operator may wait for a pull-down while cli
 PULLDOWN_FREQ, NESTED_FREQ = 7000000, 7100000  # set from the pull-downs; the second stays
 SET = f"F {NESTED_FREQ}"  # a set that changes nothing once the second is made
 FLOOD_LINES, FLOOD_SET_EVERY = 1000, 100
+HANG_UPS_BETWEEN_READS = 10  # fewer than the sixteen connections the listener keeps
 
 
 def free_port():
@@ -165,13 +166,17 @@ def garbage(s):
 
 
 def hang_ups(s):
-    """Clients that go in the middle of their answers, every other one with a reset."""
+    """Clients that go in the middle of their answers, every other one with a reset. The
+    watching client reads now and then: the listener gives the place of the connection silent
+    longest to a seventeenth, and those gone may not all be noticed yet."""
     for i in range(30):
         quitter = Client(s.port)
         quitter.sock.sendall(b"\\dump_state\n" * 20 + b"f\n" * 20)
         if i % 2:
             quitter.sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
         quitter.close()
+        if i % HANG_UPS_BETWEEN_READS == HANG_UPS_BETWEEN_READS - 1:
+            assert s.watcher.ask("f") == [str(NESTED_FREQ)]
     s.served()
 
 
