@@ -18,7 +18,7 @@ import threading
 import time
 
 from programs import close_pulldowns, program_of, quit_program, start_program
-from torva980_session import App, Radiosim, script
+from torva980_session import App, Radiosim, free_port, script
 
 ANSWER_TIMEOUT = 5.0
 KEY_TIMEOUT = 2.0  # the longest the operator may wait for a pull-down while clients misbehave
@@ -26,12 +26,6 @@ PULLDOWN_FREQ, NESTED_FREQ = 7000000, 7100000  # set from the pull-downs; the se
 SET = f"F {NESTED_FREQ}"  # a set that changes nothing once the second is made
 FLOOD_LINES, FLOOD_SET_EVERY = 1000, 100
 HANG_UPS_BETWEEN_READS = 10  # fewer than the sixteen connections the listener keeps
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 class Client:
