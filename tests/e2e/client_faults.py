@@ -18,19 +18,14 @@ import threading
 import time
 
 from programs import close_pulldowns, program_of, quit_program, start_program
-from torva980_session import App, Radiosim, script
+from torva980_session import App, Radiosim, free_port, script
 
 ANSWER_TIMEOUT = 5.0
 KEY_TIMEOUT = 2.0  # the longest the operator may wait for a pull-down while clients misbehave
 PULLDOWN_FREQ, NESTED_FREQ = 7000000, 7100000  # set from the pull-downs; the second stays
 SET = f"F {NESTED_FREQ}"  # a set that changes nothing once the second is made
 FLOOD_LINES, FLOOD_SET_EVERY = 1000, 100
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+HANG_UPS_BETWEEN_READS = 10  # fewer than the sixteen connections the listener keeps
 
 
 class Client:
@@ -165,13 +160,17 @@ def garbage(s):
 
 
 def hang_ups(s):
-    """Clients that go in the middle of their answers, every other one with a reset."""
+    """Clients that go in the middle of their answers, every other one with a reset. The
+    watching client reads now and then: the listener gives the place of the connection silent
+    longest to a seventeenth, and those gone may not all be noticed yet."""
     for i in range(30):
         quitter = Client(s.port)
         quitter.sock.sendall(b"\\dump_state\n" * 20 + b"f\n" * 20)
         if i % 2:
             quitter.sock.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
         quitter.close()
+        if i % HANG_UPS_BETWEEN_READS == HANG_UPS_BETWEEN_READS - 1:
+            assert s.watcher.ask("f") == [str(NESTED_FREQ)]
     s.served()
 
 

@@ -23,6 +23,7 @@ import time
 from pathlib import Path
 
 from tmux_harness import Tmux, script_main
+from torva980_session import free_port
 
 KEYS = ["Up", "Down", "Left", "Right", "Enter", "Enter", "Escape", "Escape", "Tab", "PageUp",
         "PageDown", "Home", "End", "M-r", "M-l", "M-e", "M-f", "M-o", "C-w", "C-Left", "C-Right",
@@ -31,12 +32,6 @@ READS = ["f", "m", "v", "s", "t", "\\dump_state", "+f", "+m", "\\chk_vfo", "\\ge
 SETS = ["F {hz}", "+F {hz}", "M USB 2400", "M LSB 0", "M CW 500", "M AM 6000", "V VFOA",
         "S 0 VFOA", "F", "M", "bogus"]
 ANSWER_TIMEOUT = 8.0  # the longest a reply may take: a set behind a slow push
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 class Client(threading.Thread):

@@ -10,19 +10,12 @@ Skipped (77) without rigctl.
 """
 
 import shutil
-import socket
 import subprocess
 import sys
 
-from torva980_session import App, Radiosim, script
+from torva980_session import App, Radiosim, free_port, script
 
 SIM_START = ("--mode", "vfo", "--band", "ham", "--ham-freq", "14.200.00", "--vfo-mode", "USB")
-
-
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
 
 
 def rigctl(port, *commands):

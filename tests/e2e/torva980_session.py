@@ -9,6 +9,7 @@ given.
 import os
 import re
 import shlex
+import socket
 import subprocess
 import sys
 import tempfile
@@ -45,6 +46,13 @@ MENUS = {
     "ExMem File": ("[ExMem File]", ["Load ExMem File", "Save ExMem File"]),
 }
 MENU_FIRST_ROW = 3
+
+
+def free_port():
+    """A loopback port no one listens on now, for a program's /NET listener."""
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
 
 
 class Radiosim:
