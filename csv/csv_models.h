@@ -12,6 +12,7 @@ const ModelProgram* csv_model_named(std::span<const ModelProgram> programs, std:
 
 // The header line of a SnapShot or ExMem file's bytes, as the programs read it.
 FileHeader csv_file_header(std::string_view bytes);
-// The radio whose program wrote a header with this tag, of any version: its tag up to the '/'
-// is the tag's ("TORVA980/v0.90" is TORVA980's). nullptr for none.
+// The radio whose program wrote a header with this tag, of any version: the part of its own tag
+// up to the '/' is the tag's ("NAME/v0.90" is the program whose tag is "NAME/v..."). nullptr for
+// none.
 const ModelProgram* csv_model_of_tag(std::span<const ModelProgram> programs, const char* tag);

@@ -29,12 +29,10 @@ def read_layers(architecture):
 
 def folder_of(path, layers):
     """The layer folder a source file or an include path belongs to: models/<name> counts as
-    the model layer, models/<name>/program and <folder>/program as the programs layer."""
+    the model layer, models/<name>/program as the programs layer."""
     parts = Path(path).parts
     if parts[0] == "models" and len(parts) > 2 and parts[2] == "program":
         return "programs", "/".join(parts[:2])
-    if len(parts) > 2 and parts[1] == "program":
-        return "programs", parts[0]
     if parts[0] == "models" and len(parts) > 1:
         return "models", "/".join(parts[:2])
     return (parts[0], parts[0]) if parts[0] in layers else (None, None)
